@@ -1,38 +1,57 @@
 #include "Accessibility.h"
 
 #include "BrickView.h"
+#include "ClickLabel.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+
+#include <functional>
 
 namespace tessaro {
 namespace {
 
-class BrickAccessible : public QAccessibleWidget {
+// A control that assistive technology can press as a player clicks it: the
+// clickable images and the result labels.
+class PressableAccessible : public QAccessibleWidget {
 public:
-    explicit BrickAccessible(BrickView* view)
-        : QAccessibleWidget(view, view->isClickable() ? QAccessible::Button : QAccessible::Graphic)
+    PressableAccessible(QWidget* widget, QAccessible::Role role, bool pressable, std::function<void()> press)
+        : QAccessibleWidget(widget, role), pressable_(pressable), press_(std::move(press))
     {
     }
 
-    QStringList actionNames() const override
-    {
-        return brick()->isClickable() ? QStringList{pressAction()} : QStringList{};
-    }
+    QStringList actionNames() const override { return pressable_ ? QStringList{pressAction()} : QStringList{}; }
 
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
-            brick()->click();
+        if (!pressable_ || action != pressAction())
+            return;
+        // A message box open over the window takes the window's clicks away;
+        // presses from assistive technology go the same way.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != widget()->window())
+            return;
+        press_();
     }
 
 private:
-    BrickView* brick() const { return static_cast<BrickView*>(widget()); }
+    bool pressable_;
+    std::function<void()> press_;
 };
 
-QAccessibleInterface* brickFactory(const QString& className, QObject* object)
+QAccessibleInterface* pressableFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("tessaro::BrickView") && object && object->isWidgetType())
-        return new BrickAccessible(static_cast<BrickView*>(object));
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("tessaro::BrickView")) {
+        auto* view = static_cast<BrickView*>(object);
+        return new PressableAccessible(view, view->isClickable() ? QAccessible::Button : QAccessible::Graphic,
+                                       view->isClickable(), [view] { view->click(); });
+    }
+    if (className == QLatin1String("tessaro::ClickLabel")) {
+        auto* label = static_cast<ClickLabel*>(object);
+        return new PressableAccessible(label, QAccessible::StaticText, true, [label] { label->click(); });
+    }
     return nullptr;
 }
 
@@ -41,7 +60,7 @@ QAccessibleInterface* brickFactory(const QString& className, QObject* object)
 void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(brickFactory);
+        QAccessible::installFactory(pressableFactory);
         return true;
     }();
     (void)installed;

@@ -12,6 +12,9 @@ class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // What a mouse click does; for assistive technology.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -7,12 +7,16 @@
 #include "BrickView.h"
 #include "ClickLabel.h"
 #include "Frame.h"
+#include "LightFace.h"
+#include "Placement.h"
 #include "Twips.h"
 #include "WrapButton.h"
 
 #include <QAction>
 #include <QLayout>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 
 namespace tessaro {
@@ -48,6 +52,15 @@ void setName(QWidget* widget, const QString& name)
 {
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
+}
+
+// What a brick image tells: its accessible name, and the brick's name on
+// hover, since some colours are hard to tell apart.
+void describe(QWidget* widget, const QString& name, const QString& toolTip)
+{
+    setName(widget, name);
+    if (widget->toolTip() != toolTip)
+        widget->setToolTip(toolTip);
 }
 
 // Returns whether the visibility changed.
@@ -90,6 +103,8 @@ MainWindow::MainWindow(QWidget* parent)
       form_(runtime_)
 {
     installAccessibility();
+    // Set before the controls exist, so that they take it from the start.
+    setPalette(lightFacePalette());
     setWindowTitle(QStringLiteral("Tessaro"));
     setAccessibleName(QStringLiteral("Tessaro"));
     setWindowIcon(appIcon());
@@ -98,11 +113,21 @@ MainWindow::MainWindow(QWidget* parent)
     buildKeyboard();
     // The layout is fixed: the client area is exactly its design size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(twips(2895, 1710, 0, 0).topLeft());
+    layout()->activate();
+    placeOnScreen();
 
     // Load runs before the window is first shown; the window then shows its outcome.
     form_.Form_Load();
     mirror();
+}
+
+void MainWindow::placeOnScreen()
+{
+    const QRect design(twips(2895, 1710, 0, 0).topLeft(), frameGeometry().size());
+    const QScreen* screen = QGuiApplication::screenAt(design.topLeft());
+    if (!screen)
+        screen = this->screen();
+    move(fittedPosition(design, screen->availableGeometry()));
 }
 
 void MainWindow::buildMenu()
@@ -253,21 +278,25 @@ void MainWindow::mirror()
     for (int k = 0; k < kBrickKinds; ++k) {
         const Image& image = f.ImgBriker[k];
         if (showImage(c_.ImgBriker[k], image, image.picture ? brickPicture(*image.picture) : QImage()))
-            setName(c_.ImgBriker[k], nameOf(image));
+            describe(c_.ImgBriker[k], nameOf(image), nameOf(image));
     }
     for (int i = 0; i < kBoardCells; ++i)
         if (showImage(c_.imgBrix[i], f.imgBrix[i], pictureOf(f.imgBrix[i])))
-            setName(c_.imgBrix[i], boardCellName(i, f.imgBrix[i].picture));
+            describe(c_.imgBrix[i], boardCellName(i, f.imgBrix[i].picture), nameOf(f.imgBrix[i]));
     for (int p = 0; p < kCodeLength; ++p) {
         const Image& image = f.imgFind[p];
-        // The code stays a secret to assistive technology as well until it is shown.
-        if (showImage(c_.imgFind[p], image, pictureOf(image)))
-            setName(c_.imgFind[p], image.visible && image.picture
-                                       ? QStringLiteral("hidden brick %1: %2").arg(p + 1).arg(nameOf(image))
-                                       : QStringLiteral("hidden brick %1").arg(p + 1));
+        // The code stays a secret to assistive technology and on hover as
+        // well until it is shown.
+        if (showImage(c_.imgFind[p], image, pictureOf(image))) {
+            const bool shown = image.visible && image.picture;
+            describe(c_.imgFind[p],
+                     shown ? QStringLiteral("hidden brick %1: %2").arg(p + 1).arg(nameOf(image))
+                           : QStringLiteral("hidden brick %1").arg(p + 1),
+                     shown ? nameOf(image) : QString());
+        }
     }
     if (showImage(c_.imgValgt, f.imgValgt, pictureOf(f.imgValgt)))
-        setName(c_.imgValgt, nameOf(f.imgValgt));
+        describe(c_.imgValgt, nameOf(f.imgValgt), nameOf(f.imgValgt));
 
     for (int r = 0; r < kRows; ++r)
         showLabel(c_.lblBr[r], f.lblBr[r]);

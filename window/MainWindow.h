@@ -54,6 +54,7 @@ public:
     const Controls& controls() const { return c_; }
 
 private:
+    void placeOnScreen();
     void buildMenu();
     void buildControls();
     void buildKeyboard();

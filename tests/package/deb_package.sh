@@ -41,6 +41,9 @@ contents)
     grep -Eq '(^|, )libqt6widgets6 \(>= [^)]+\)' <<<"$depends" || fail "Depends does not ask for libqt6widgets6: '$depends'"
     grep -Eq '(^|, )libc6 \(>= [^)]+\)' <<<"$depends" || fail "Depends does not ask for libc6: '$depends'"
 
+    # On a Wayland desktop Qt needs its Wayland plugin to run natively.
+    grep -Eq '(^|, )qt6-wayland($|,| )' <<<"$(field Recommends)" || fail "Recommends is '$(field Recommends)'"
+
     # Every file lives under /usr.
     outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/')
     [ -z "$outside" ] || fail "files outside /usr: $outside"
