@@ -9,12 +9,14 @@ shift
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
+# grep reads all its input (no -q): under pipefail, a grep that stops at the
+# first match could fail the pipe with the writer's SIGPIPE.
 for exe in "$@"; do
     name=$(basename "$exe")
-    readelf -h "$exe" | grep -q 'Type:.*DYN' || fail "$name is not position-independent"
-    readelf -lW "$exe" | grep -q 'GNU_RELRO' || fail "$name has no RELRO segment"
-    readelf -d "$exe" | grep -Eq 'BIND_NOW|FLAGS_1.*NOW' || fail "$name does not bind at start (partial RELRO only)"
-    nm -D "$exe" | grep -q '__stack_chk_fail' || fail "$name has no stack protector"
+    readelf -h "$exe" | grep 'Type:.*DYN' >/dev/null || fail "$name is not position-independent"
+    readelf -lW "$exe" | grep 'GNU_RELRO' >/dev/null || fail "$name has no RELRO segment"
+    readelf -d "$exe" | grep -E 'BIND_NOW|FLAGS_1.*NOW' >/dev/null || fail "$name does not bind at start (partial RELRO only)"
+    nm -D "$exe" | grep '__stack_chk_fail' >/dev/null || fail "$name has no stack protector"
 done
 
 # Every translation unit of the game is built fortified and stack-protected.

@@ -6,7 +6,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -34,6 +36,10 @@ private slots:
     void labelsAndButtonsByCaption();
     void theCodeStaysSecretUntilAWin();
     void pressingACellIsAClick();
+    void pressingAResultExplainsIt();
+    void noPressBehindAModalBox_data();
+    void noPressBehindAModalBox();
+    void brickNamesOnHover();
 };
 
 void AccessibilityTest::boardCellsNameRowCellAndBrick()
@@ -102,6 +108,116 @@ void AccessibilityTest::pressingACellIsAClick()
         QAccessibleActionInterface::pressAction());
     QCOMPARE(shown.form().Board[0][15], kRed);
     QCOMPARE(nameOf(c.imgBrix[75]), QStringLiteral("row 1, cell 1: red"));
+}
+
+void press(QWidget* widget)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(a && a->actionInterface());
+    QCOMPARE(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void AccessibilityTest::pressingAResultExplainsIt()
+{
+    ShownWindow shown;
+    BoxAnswerer answerer;
+    press(shown.controls().lblBr[15]);
+    QCOMPARE(answerer.seen.size(), std::size_t(1));
+    QCOMPARE(answerer.seen[0].title, QStringLiteral("What does it mean : Next"));
+    QCOMPARE(roleOf(shown.controls().lblBr[15]), QAccessible::StaticText);
+}
+
+// A press from assistive technology while the explanation box or the
+// difficulty question is open changes nothing, as a click cannot reach the
+// window then.
+void AccessibilityTest::noPressBehindAModalBox_data()
+{
+    QTest::addColumn<bool>("difficultyQuestion");
+    QTest::newRow("explanation box") << false;
+    QTest::newRow("difficulty question") << true;
+}
+
+void AccessibilityTest::noPressBehindAModalBox()
+{
+    QFETCH(bool, difficultyQuestion);
+    ShownWindow shown;
+    const auto& c = shown.controls();
+    click(c.ImgBriker[kBlue]);
+    const Byte cellBefore = shown.form().Board[0][15];
+    const Byte selectedBefore = shown.form().SelColor;
+    BoxAnswerer answerer({QMessageBox::No});
+    int pressesTried = 0;
+    bool secondBox = false;
+    answerer.onOpen = [&] {
+        if (answerer.seen.size() != 1)
+            return;
+        press(c.ImgBriker[kRed]);
+        press(c.imgBrix[75]);
+        // Should the label's press open a box over the box, close it.
+        QWidget* open = QApplication::activeModalWidget();
+        QTimer::singleShot(0, [&secondBox, open] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box != open) {
+                secondBox = true;
+                box->reject();
+            }
+        });
+        press(c.lblBr[14]);
+        pressesTried = 3;
+    };
+    if (difficultyQuestion)
+        c.mnuLevel[1]->trigger();
+    else
+        click(c.lblBr[0]);
+    QCOMPARE(pressesTried, 3);
+    QVERIFY2(!secondBox, "the label's press opened a box over the box");
+    QCOMPARE(answerer.seen.size(), std::size_t(1));
+    QCOMPARE(shown.form().SelColor, selectedBefore);
+    QCOMPARE(shown.form().Board[0][15], cellBefore);
+    QCOMPARE(shown.form().imgBrix[75].picture, std::optional<Byte>(kEmptyTile));
+    QCOMPARE(mirrorMismatch(shown.window), QString());
+    // Once the box is closed, presses work again.
+    press(c.imgBrix[75]);
+    QCOMPARE(shown.form().Board[0][15], kBlue);
+}
+
+// Some colours are hard to tell apart: hovering a brick names it. The hidden
+// row names nothing until a win shows it.
+void AccessibilityTest::brickNamesOnHover()
+{
+    ShownWindow shown;
+    const auto& c = shown.controls();
+    const char* names[] = {"empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"};
+    for (int k = 0; k < 8; ++k)
+        QCOMPARE(c.ImgBriker[k]->toolTip(), QString::fromLatin1(names[k]));
+    QCOMPARE(c.imgValgt->toolTip(), QStringLiteral("empty tile"));
+    QCOMPARE(c.imgBrix[77]->toolTip(), QStringLiteral("empty tile"));
+    click(c.ImgBriker[kMagenta]);
+    click(c.imgBrix[77]);
+    QCOMPARE(c.imgValgt->toolTip(), QStringLiteral("magenta"));
+    QCOMPARE(c.imgBrix[77]->toolTip(), QStringLiteral("magenta"));
+    for (int p = 0; p < 5; ++p)
+        QCOMPARE(c.imgFind[p]->toolTip(), QString());
+    QCOMPARE(c.lblBr[15]->toolTip(), QString());
+
+    // The tooltip a player sees on hover is the brick's name.
+    QHelpEvent hover(QEvent::ToolTip, c.imgBrix[77]->rect().center(), c.imgBrix[77]->mapToGlobal(c.imgBrix[77]->rect().center()));
+    QApplication::sendEvent(c.imgBrix[77], &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("magenta"));
+    QToolTip::hideText();
+
+    const auto code = shown.secret();
+    BoxAnswerer answerer;
+    shown.fillRow(code);
+    click(c.cmdOK);
+    for (int p = 0; p < 5; ++p)
+        QCOMPARE(c.imgFind[p]->toolTip(), QString::fromLatin1(names[code[p]]));
+    // A new round hides the row and its names again.
+    click(c.cmdNy);
+    for (int p = 0; p < 5; ++p)
+        QCOMPARE(c.imgFind[p]->toolTip(), QString());
 }
 
 QTEST_MAIN(AccessibilityTest)

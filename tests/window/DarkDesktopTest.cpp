@@ -1,0 +1,130 @@
+// On a dark desktop the window keeps the light face it was designed in, so
+// that the black "Next" and the light red results stay legible. The dark
+// look is applied before the window is built, as a desktop does.
+
+#include "WindowFixture.h"
+
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace tessaro;
+using namespace tessaro::testing;
+
+namespace {
+
+// Relative luminance and contrast ratio as the WCAG define them.
+double luminance(QColor colour)
+{
+    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour behind a label's text (its top-left pixel, which no caption
+// reaches) and the contrast of its strongest text pixel against it.
+struct Legibility {
+    QColor face;
+    double contrast = 1.0;
+};
+
+Legibility legibility(QWidget* label)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Legibility result{QColor(image.pixel(0, 0)), 1.0};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            result.contrast = std::max(result.contrast, contrast(result.face, QColor(image.pixel(x, y))));
+    return result;
+}
+
+QPalette darkDesktopPalette()
+{
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    dark.setColor(QPalette::ButtonText, QColor(238, 238, 236));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    return dark;
+}
+
+} // namespace
+
+class DarkDesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void theFaceStaysLight_data();
+    void theFaceStaysLight();
+
+private:
+    QString defaultStyle_;
+    QPalette defaultPalette_;
+};
+
+void DarkDesktopTest::init()
+{
+    defaultStyle_ = QApplication::style()->name();
+    defaultPalette_ = QApplication::palette();
+}
+
+void DarkDesktopTest::cleanup()
+{
+    QApplication::setStyle(defaultStyle_);
+    QApplication::setPalette(defaultPalette_);
+}
+
+void DarkDesktopTest::theFaceStaysLight_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("darkPalette");
+    QTest::newRow("default look") << QString() << false;
+    QTest::newRow("Fusion with a dark palette") << QStringLiteral("Fusion") << true;
+    // Debian's adwaita-qt6, as GNOME's dark preference sets it for Qt programs.
+    QTest::newRow("Adwaita-Dark") << QStringLiteral("Adwaita-Dark") << false;
+}
+
+void DarkDesktopTest::theFaceStaysLight()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, darkPalette);
+    if (!style.isEmpty()) {
+        QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("style %1 is not installed (./dev installs it)").arg(style)));
+        QApplication::setStyle(style);
+        QVERIFY(QApplication::style()->name().compare(style, Qt::CaseInsensitive) == 0);
+    }
+    if (darkPalette)
+        QApplication::setPalette(darkDesktopPalette());
+    if (!style.isEmpty() || darkPalette)
+        QVERIFY2(luminance(QApplication::palette().color(QPalette::Window)) < 0.1, "the desktop is dark");
+
+    ShownWindow shown;
+    const auto& c = shown.controls();
+    const QColor designFace(239, 239, 239);
+    const QImage client = c.client->grab().toImage();
+    QCOMPARE(QColor(client.pixel(2, 2)), designFace);
+
+    // The row in play: black on the face.
+    const Legibility next = legibility(c.lblBr[15]);
+    QCOMPARE(next.face, designFace);
+    QVERIFY2(next.contrast >= 7.0, qPrintable(QStringLiteral("\"Next\" at %1:1").arg(next.contrast)));
+    // A result: light red on the face.
+    const Legibility result = legibility(c.lblBr[0]);
+    QCOMPARE(result.face, designFace);
+    QVERIFY2(result.contrast >= 3.0, qPrintable(QStringLiteral("a result at %1:1").arg(result.contrast)));
+    // The try counter is black too.
+    QVERIFY(legibility(c.lblAntal).contrast >= 7.0);
+}
+
+QTEST_MAIN(DarkDesktopTest)
+#include "DarkDesktopTest.moc"
