@@ -65,6 +65,11 @@ public:
     void lblBr_Click(int index);
     void mnuAbout_Click();
 
+    // How many rows have come into play since the window was made: raised by
+    // every turn advance, a new round's included. Whoever follows the row in
+    // play (keyboard play) compares it instead of being told.
+    std::uint64_t rowsBroughtIntoPlay() const { return rowsBroughtIntoPlay_; }
+
 protected:
     void NytSpil();    // a new round
     void ValgFarver(); // move on to the next row
@@ -76,6 +81,7 @@ private:
 
     Runtime& rt_;
     AboutInfo about_;
+    std::uint64_t rowsBroughtIntoPlay_ = 0;
 };
 
 } // namespace tessaro

@@ -2,10 +2,19 @@
 
 namespace tessaro {
 
+void KeyboardPlay::followRowInPlay()
+{
+    if (followsRowInPlay())
+        return;
+    rowSeen_ = form_.rowsBroughtIntoPlay();
+    nextCell_ = 0;
+}
+
 bool KeyboardPlay::digit(int brick)
 {
     if (brick < 0 || brick >= kBrickKinds)
         return false;
+    followRowInPlay();
     form_.ImgBriker_Click(brick);
     form_.imgBrix_Click(cellIndex(form_.CurRow, nextCell_));
     nextCell_ = (nextCell_ + 1) % kCellsPerRow;
@@ -14,6 +23,7 @@ bool KeyboardPlay::digit(int brick)
 
 void KeyboardPlay::backspace()
 {
+    followRowInPlay();
     nextCell_ = (nextCell_ + kCellsPerRow - 1) % kCellsPerRow;
 }
 
@@ -22,7 +32,6 @@ bool KeyboardPlay::enter()
     if (!form_.cmdOK.enabled)
         return false;
     form_.cmdOK_Click();
-    rowRestarted();
     return true;
 }
 

@@ -78,6 +78,7 @@ void Form1::ValgFarver()
         showBrick(imgBrix[cellIndex(CurRow, c)], kEmptyTile);
         Board[c][CurRow] = kEmptyTile;
     }
+    ++rowsBroughtIntoPlay_;
 }
 
 } // namespace tessaro

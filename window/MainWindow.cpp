@@ -139,15 +139,10 @@ void MainWindow::buildMenu()
     c_.mnuLevel[1] = c_.mnuSv->addAction(QStringLiteral("&Hard (Bricks can have same color)"));
     c_.mnuAbout = c_.mnuInds->addAction(QStringLiteral("About  Tessaro ..."));
 
-    connect(c_.mnuNytSpil, &QAction::triggered, this, [this] { runNewRow([this] { form_.mnuNytSpil_Click(); }); });
+    connect(c_.mnuNytSpil, &QAction::triggered, this, [this] { run([this] { form_.mnuNytSpil_Click(); }); });
     for (int k = 0; k < 2; ++k) {
         c_.mnuLevel[k]->setCheckable(true);
-        connect(c_.mnuLevel[k], &QAction::triggered, this, [this, k] {
-            const Byte level = form_.Level;
-            run([this, k] { form_.mnuLevel_Click(k); });
-            if (form_.Level != level) // the change was confirmed and a new round began
-                keys_.rowRestarted();
-        });
+        connect(c_.mnuLevel[k], &QAction::triggered, this, [this, k] { run([this, k] { form_.mnuLevel_Click(k); }); });
     }
     connect(c_.mnuAbout, &QAction::triggered, this, [this] { run([this] { form_.mnuAbout_Click(); }); });
 }
@@ -203,14 +198,13 @@ void MainWindow::buildControls()
     c_.cmdOK->setGeometry(kCmdOK);
     connect(c_.cmdOK, &QPushButton::clicked, this, [this] {
         submitRow([this] {
-            keys_.rowRestarted();
             form_.cmdOK_Click();
             return true;
         });
     });
     c_.cmdNy = new WrapButton(QStringLiteral("&New Game"), c_.client);
     c_.cmdNy->setGeometry(kCmdNy);
-    connect(c_.cmdNy, &QPushButton::clicked, this, [this] { runNewRow([this] { form_.cmdNy_Click(); }); });
+    connect(c_.cmdNy, &QPushButton::clicked, this, [this] { run([this] { form_.cmdNy_Click(); }); });
     for (WrapButton* button : {c_.cmdOK, c_.cmdNy}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -253,12 +247,6 @@ void MainWindow::submitRow(const std::function<bool()>& handler)
     // Read the new result out, as a sighted player sees it appear.
     if (submitted)
         announce(c_.lblBr[scored]);
-}
-
-void MainWindow::runNewRow(const std::function<void()>& handler)
-{
-    keys_.rowRestarted();
-    run(handler);
 }
 
 void MainWindow::mirror()

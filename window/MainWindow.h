@@ -60,8 +60,6 @@ private:
     void buildKeyboard();
     // Runs one of Form1's handlers, then shows what it changed.
     void run(const std::function<void()>& handler);
-    // Runs a handler that may bring a new row into play.
-    void runNewRow(const std::function<void()>& handler);
     // Runs a handler that tells whether it submitted the row in play (and
     // brought the next row in); if so, announces the row's result.
     void submitRow(const std::function<bool()>& handler);

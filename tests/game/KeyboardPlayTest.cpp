@@ -18,7 +18,16 @@ protected:
         clicked.Form_Load();
     }
 
-    // Keys: '0'..'9' digits, 'b' Backspace, 'e' Enter, 'n' New Game (menu).
+    // Asks for Hard, or back for Easy once on Hard, answering No ('h') or Yes ('y').
+    static void answerDifficulty(Form1& form, ScriptedRuntime& rt, bool yes)
+    {
+        rt.answerNext({yes ? kAnswerYes : kAnswerNo});
+        form.mnuLevel_Click(form.Level == 0 ? 1 : 0);
+    }
+
+    // Keys: '0'..'9' digits, 'b' Backspace, 'e' Enter; and what the mouse does
+    // meanwhile: 'n' New Game (menu), 'o' O.K. clicked, 'h' / 'y' a change of
+    // difficulty refused / confirmed.
     void type(const std::string& keys)
     {
         for (char key : keys) {
@@ -28,10 +37,12 @@ protected:
                 keyboard.backspace();
             else if (key == 'e')
                 keyboard.enter();
-            else if (key == 'n') {
+            else if (key == 'n')
                 keyed.mnuNytSpil_Click();
-                keyboard.rowRestarted();
-            }
+            else if (key == 'o')
+                keyed.cmdOK_Click();
+            else if (key == 'h' || key == 'y')
+                answerDifficulty(keyed, keyRt, key == 'y');
         }
     }
 
@@ -79,6 +90,8 @@ protected:
                 clicked.cmdOK_Click();
             } else if (what == 'n') {
                 clicked.mnuNytSpil_Click();
+            } else if (what == 'h' || what == 'y') {
+                answerDifficulty(clicked, clickRt, what == 'y');
             } else {
                 const int number = clicks[++i] - '0';
                 if (what == 'p')
@@ -108,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"enter while O.K. is off does nothing", "1eee2e", "p1c0op2c0o"},
         Sequence{"a whole round to the win", "11111e40725e", "p1c0p1c1p1c2p1c3p1c4op4c0p0c1p7c2p2c3p5c4o"},
         Sequence{"a new round starts the row again", "12n3e", "p1c0p2c1np3c0o"},
-        Sequence{"digits 8 and 9 are no bricks", "8912e", "p1c0p2c1o"}));
+        Sequence{"digits 8 and 9 are no bricks", "8912e", "p1c0p2c1o"},
+        Sequence{"a row submitted by mouse starts the next at the left", "12o34e", "p1c0p2c1op3c0p4c1o"},
+        Sequence{"a confirmed change of difficulty starts again", "12y3e", "p1c0p2c1yp3c0o"},
+        Sequence{"a refused change of difficulty keeps the place", "12h3e", "p1c0p2c1hp3c2o"},
+        Sequence{"backspace after a new row steps back from its left", "12ob7e", "p1c0p2c1op7c4o"}));
 
 TEST_F(KeysAndClicks, DigitsOutsideThePaletteDoNothing)
 {
