@@ -34,12 +34,15 @@ QString westonLog()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// Newer Westons (14) name the client's process after its address.
+const QString kPid = QStringLiteral("(?: \\(PID \\d+\\))?");
+
 // The first toplevel that was given an app id in the log after `from`.
 std::optional<Toplevel> toplevelAfter(qsizetype from)
 {
     const QString log = westonLog().mid(from);
     static const QRegularExpression appIdLine(
-        QStringLiteral("client (0x[0-9a-f]+) rq (xdg_toplevel@\\d+)\\.set_app_id\\(\"([^\"]*)\"\\)"));
+        QStringLiteral("client (0x[0-9a-f]+)%1 rq (xdg_toplevel@\\d+)\\.set_app_id\\(\"([^\"]*)\"\\)").arg(kPid));
     const QRegularExpressionMatch m = appIdLine.match(log);
     if (!m.hasMatch())
         return std::nullopt;
@@ -47,7 +50,7 @@ std::optional<Toplevel> toplevelAfter(qsizetype from)
     const QString toplevel = m.captured(2);
     const QString after = log.mid(m.capturedEnd());
     auto seen = [&](const QString& pattern) {
-        return QRegularExpression(QStringLiteral("client %1 %2").arg(client, pattern)).match(after).hasMatch();
+        return QRegularExpression(QStringLiteral("client %1%2 %3").arg(client, kPid, pattern)).match(after).hasMatch();
     };
     Toplevel t;
     t.appId = m.captured(3);
@@ -93,7 +96,16 @@ void WaylandTest::theProgramsMapWithTheEntrysAppId()
     QFETCH(QString, program);
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
     const qsizetype from = westonLog().size();
-    QProcess game;
+    // Ends the game however the test ends.
+    struct Game : QProcess {
+        ~Game() override
+        {
+            terminate();
+            if (!waitForFinished(5000))
+                kill();
+            waitForFinished(5000);
+        }
+    } game;
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.start(program, {});
     QVERIFY2(game.waitForStarted(5000), qPrintable(game.errorString()));
@@ -102,9 +114,6 @@ void WaylandTest::theProgramsMapWithTheEntrysAppId()
     const Toplevel t = *toplevelAfter(from);
     QCOMPARE(t.appId, installedEntryId());
     QVERIFY(!t.protocolError);
-    game.terminate();
-    if (!game.waitForFinished(5000))
-        game.kill();
 }
 
 void WaylandTest::theWindowClosesCleanly()
