@@ -20,7 +20,10 @@ endif()
 
 # Sanitizers for the whole tree, tests included.
 option(TESSARO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# The standard library's own checks come along: an index past a std::array
+# inside Form1 stays inside the object, where AddressSanitizer cannot see it.
 if(TESSARO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
