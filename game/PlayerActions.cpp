@@ -70,11 +70,11 @@ void Form1::mnuLevel_Click(int index)
 {
     if (!validIndex(index, 2))
         return;
-    int answer = 0;
+    Answer answer = Answer::None;
     if (index != Level)
         answer = rt_.messageBox("If you chance level, you have to restart.\r\nAre you sure ?",
-                                kStyleYesNo, "New Game ?");
-    const bool confirmed = answer != kAnswerNo && answer != 0;
+                                BoxStyle::YesNo, "New Game ?");
+    const bool confirmed = answer != Answer::No && answer != Answer::None;
     mnuLevel[0].checked = false;
     mnuLevel[1].checked = false;
     if (confirmed)
@@ -95,14 +95,14 @@ void Form1::lblBr_Click(int index)
                        " correct Placed bricks with the correct color.\r\n"
                        "And of the rest there is " +
                        Runtime::decimalText(coloured) + " correct Colored brick(s) places wrong",
-                   kStyleOkOnly, "What does it mean : " + caption);
+                   BoxStyle::OkOnly, "What does it mean : " + caption);
 }
 
 void Form1::mnuAbout_Click()
 {
     rt_.messageBox(about_.nameAndVersion + "\r" + about_.authorship + "\r" + "Email : " +
                        about_.email + "\r" + "Homepage : " + about_.homepage,
-                   kStyleInformation, "About Tessaro");
+                   BoxStyle::Information, "About Tessaro");
 }
 
 } // namespace tessaro

@@ -57,7 +57,7 @@ void Form1::Tjeck()
     rt_.beep();
     cmdOK.enabled = false;
     rt_.messageBox("You guessed right in " + Runtime::decimalTextWithSignPlace(Tries) + " tries.\r\n",
-                   kStyleOkOnly, "Right");
+                   BoxStyle::OkOnly, "Right");
 }
 
 } // namespace tessaro

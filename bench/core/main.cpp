@@ -21,10 +21,10 @@ using namespace tessaro;
 // from a fixed seed so every run plays the same rounds.
 class BenchRuntime : public Runtime {
 public:
-    int messageBox(const std::string&, int style, const std::string&) override
+    Answer messageBox(const std::string&, BoxStyle style, const std::string&) override
     {
         ++boxes;
-        return style == kStyleYesNo ? kAnswerYes : kAnswerOk;
+        return style == BoxStyle::YesNo ? Answer::Yes : Answer::Ok;
     }
     void beep() override {}
     void reseed() override {}

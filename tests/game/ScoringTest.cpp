@@ -165,7 +165,7 @@ TEST_F(StartedGame, TheWinRevealsEnablesBeepsDisablesAndReports)
     const ShownBox& box = rt.boxes.back();
     EXPECT_EQ(box.text, "You guessed right in  3 tries.\r\n");
     EXPECT_EQ(box.title, "Right");
-    EXPECT_EQ(box.style, kStyleOkOnly);
+    EXPECT_EQ(box.style, BoxStyle::OkOnly);
 
     // The round goes on: next row in play, O.K. off, the code still shown.
     EXPECT_EQ(form.Tries, 4);
@@ -223,7 +223,7 @@ TEST_F(StartedGame, ASecondWinInTheSameRoundIsReportedWithItsCount)
 TEST_F(StartedGame, FiveEmptyTilesAreWonWithAnUntouchedRow)
 {
     start();
-    rt.answerNext({kAnswerYes});
+    rt.answerNext({Answer::Yes});
     rt.scriptDraws({0, 0, 0, 0, 0});
     form.mnuLevel_Click(1);
     form.cmdOK_Click(); // the first row of a round can go without a click
