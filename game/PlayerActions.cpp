@@ -17,6 +17,9 @@ bool validIndex(int index, int count)
     return index >= 0 && index < count;
 }
 
+// A result caption "Np Mc" ends in the white count and its "c".
+constexpr std::size_t kWhitePartLength = 2;
+
 Byte asByte(std::uint32_t value)
 {
     return static_cast<Byte>(std::min<std::uint32_t>(value, 255));
@@ -68,7 +71,7 @@ void Form1::mnuNytSpil_Click()
 
 void Form1::mnuLevel_Click(int index)
 {
-    if (!validIndex(index, 2))
+    if (!validIndex(index, kLevels))
         return;
     Answer answer = Answer::None;
     if (index != Level)
@@ -90,7 +93,7 @@ void Form1::lblBr_Click(int index)
         return;
     const std::string caption = lblBr[index].caption;
     const Byte placed = asByte(Runtime::leadingNumber(caption));
-    const Byte coloured = asByte(Runtime::leadingNumber(Runtime::lastCharacters(caption, 2)));
+    const Byte coloured = asByte(Runtime::leadingNumber(Runtime::lastCharacters(caption, kWhitePartLength)));
     rt_.messageBox("There is " + Runtime::decimalText(placed) +
                        " correct Placed bricks with the correct color.\r\n"
                        "And of the rest there is " +
