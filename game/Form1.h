@@ -75,7 +75,7 @@ protected:
     void Tjeck();      // score the row in play
 
 private:
-    void showBrick(Image& image, Byte brick) const;
+    void showBrick(Image& image, Byte brick);
     Byte drawBrick();
 
     Runtime& rt_;
