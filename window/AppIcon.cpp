@@ -45,6 +45,15 @@ QImage warningTriangle(int size, const QRect& body, const QColor& colour,
     fill(painter, shape.translated(kShadowOffset, kShadowOffset), kShadow);
     fill(painter, shape, colour);
     details(painter, shape);
+    // The shifted polygon and the edge line are rasterised differently, and
+    // on a few rows the black edge would cover all of the shadow beside it.
+    // A grey copy of the edge one pixel to its right, over the rows the
+    // shadow spans, keeps the shadow unbroken all the way down.
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, body.top() + kShadowOffset), QPoint(size - 1, body.bottom())));
+    painter.setPen(kShadow);
+    painter.drawLine(shape[kApex] + QPoint(1, 0), shape[kBaseRight] + QPoint(1, 0));
+    painter.restore();
     painter.setPen(kBlack);
     painter.drawLine(shape[kApex], shape[kBaseRight]);     // the right edge
     painter.drawLine(shape[kBaseLeft], shape[kBaseRight]); // the base line
@@ -67,11 +76,17 @@ QImage drawLarge()
 // which the background shows.
 QImage drawSmall()
 {
+    // The tip is the top of the triangle itself, this many rows of it.
+    constexpr int kTipRows = 2;
     // The diamond: its centre pixel and the four next to it.
     static const QPoint kDiamondCentre(7, 7);
     return warningTriangle(16, QRect(QPoint(0, 0), QPoint(14, 13)), QColor(255, 255, 0),
-                           [](QPainter& painter, const QPolygon&) {
-                               painter.fillRect(6, 0, 3, 2, kBlack);
+                           [](QPainter& painter, const QPolygon& shape) {
+                               painter.save();
+                               const int top = shape[kApex].y();
+                               painter.setClipRect(QRect(0, top, painter.device()->width(), kTipRows));
+                               fill(painter, shape, kBlack);
+                               painter.restore();
                                painter.setCompositionMode(QPainter::CompositionMode_Clear);
                                painter.fillRect(kDiamondCentre.x(), kDiamondCentre.y() - 1, 1, 3, Qt::transparent);
                                painter.fillRect(kDiamondCentre.x() - 1, kDiamondCentre.y(), 3, 1, Qt::transparent);
