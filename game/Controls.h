@@ -28,6 +28,9 @@ inline constexpr int kCellsPerRow = 5;
 inline constexpr int kBoardCells = kRows * kCellsPerRow;
 inline constexpr int kCodeLength = 5;
 
+// The difficulty levels: 0 Easy, 1 Hard.
+inline constexpr int kLevels = 2;
+
 constexpr int rowOf(int index) { return index / kCellsPerRow; }
 constexpr int cellOf(int index) { return index % kCellsPerRow; }
 constexpr int cellIndex(int row, int cell) { return row * kCellsPerRow + cell; }

@@ -23,7 +23,7 @@ Form1::Form1(Runtime& runtime, AboutInfo about) : rt_(runtime), about_(std::move
     mnuLevel[0].checked = true;
 }
 
-void Form1::showBrick(Image& image, Byte brick) const
+void Form1::showBrick(Image& image, Byte brick)
 {
     // Every image shows a brick by taking the palette's picture of it.
     image.picture = ImgBriker[brick].picture;

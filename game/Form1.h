@@ -33,8 +33,12 @@ public:
 
     // --- Form-level variables. Larger than the part in use: only cells 0..4
     // of rows 0..15 and code positions 0..4 are ever touched.
-    std::array<std::array<Byte, 32>, 6> Board{}; // Board[cell][row], a brick index
-    std::array<Byte, 7> Secret{};                // the hidden code, position 0..4
+    static constexpr int kBoardCellSlots = 6;
+    static constexpr int kBoardRowSlots = 32;
+    static constexpr int kSecretSlots = 7;
+    // Board[cell][row], a brick index.
+    std::array<std::array<Byte, kBoardRowSlots>, kBoardCellSlots> Board{};
+    std::array<Byte, kSecretSlots> Secret{};     // the hidden code, position 0..4
     Byte SelColor = 0;                           // the selected brick
     Byte CurRow = 0;                             // the row in play, 0..15
     Byte LastPos = 0;                            // the last position of the code
@@ -50,7 +54,7 @@ public:
     Label lblAntal;                              // the number of the try
     Button cmdOK;
     Button cmdNy;                                // New Game
-    std::array<MenuItem, 2> mnuLevel;            // Easy, Hard
+    std::array<MenuItem, kLevels> mnuLevel;      // Easy, Hard
 
     // --- Events. The index arguments are those of the clicked control; an
     // index outside the control array is a programming error (asserted in
@@ -76,7 +80,7 @@ protected:
     void Tjeck();      // score the row in play
 
 private:
-    void showBrick(Image& image, Byte brick) const;
+    void showBrick(Image& image, Byte brick);
     Byte drawBrick();
 
     Runtime& rt_;

@@ -17,6 +17,9 @@ bool validIndex(int index, int count)
     return index >= 0 && index < count;
 }
 
+// A result caption "Np Mc" ends in the white count and its "c".
+constexpr std::size_t kWhitePartLength = 2;
+
 Byte asByte(std::uint32_t value)
 {
     return static_cast<Byte>(std::min<std::uint32_t>(value, 255));
@@ -68,13 +71,13 @@ void Form1::mnuNytSpil_Click()
 
 void Form1::mnuLevel_Click(int index)
 {
-    if (!validIndex(index, 2))
+    if (!validIndex(index, kLevels))
         return;
-    int answer = 0;
+    Answer answer = Answer::None;
     if (index != Level)
         answer = rt_.messageBox("If you chance level, you have to restart.\r\nAre you sure ?",
-                                kStyleYesNo, "New Game ?");
-    const bool confirmed = answer != kAnswerNo && answer != 0;
+                                BoxStyle::YesNo, "New Game ?");
+    const bool confirmed = answer != Answer::No && answer != Answer::None;
     mnuLevel[0].checked = false;
     mnuLevel[1].checked = false;
     if (confirmed)
@@ -90,19 +93,19 @@ void Form1::lblBr_Click(int index)
         return;
     const std::string caption = lblBr[index].caption;
     const Byte placed = asByte(Runtime::leadingNumber(caption));
-    const Byte coloured = asByte(Runtime::leadingNumber(Runtime::lastCharacters(caption, 2)));
+    const Byte coloured = asByte(Runtime::leadingNumber(Runtime::lastCharacters(caption, kWhitePartLength)));
     rt_.messageBox("There is " + Runtime::decimalText(placed) +
                        " correct Placed bricks with the correct color.\r\n"
                        "And of the rest there is " +
                        Runtime::decimalText(coloured) + " correct Colored brick(s) places wrong",
-                   kStyleOkOnly, "What does it mean : " + caption);
+                   BoxStyle::OkOnly, "What does it mean : " + caption);
 }
 
 void Form1::mnuAbout_Click()
 {
     rt_.messageBox(about_.nameAndVersion + "\r" + about_.authorship + "\r" + "Email : " +
                        about_.email + "\r" + "Homepage : " + about_.homepage,
-                   kStyleInformation, "About Tessaro");
+                   BoxStyle::Information, "About Tessaro");
 }
 
 } // namespace tessaro

@@ -1,42 +1,54 @@
 // Scoring the row in play against the hidden code, and the win.
 
+#include "Scoring.h"
+
 #include "Form1.h"
 
 namespace tessaro {
 
-void Form1::Tjeck()
+Score score(const Code& hidden, const Code& guess)
 {
-    std::array<bool, 7> hiddenUsed{};
-    std::array<bool, 7> guessUsed{};
-    Byte black = 0;
-    Byte white = 0;
-    const auto& guess = [this](int cell) { return Board[cell][CurRow]; };
+    std::array<bool, kCodeLength> hiddenUsed{};
+    std::array<bool, kCodeLength> guessUsed{};
+    Score result;
 
     // Pass 1: the right brick in the right place.
-    for (int i = 0; i <= LastPos; ++i) {
-        if (Secret[i] == guess(i)) {
-            ++black;
+    for (int i = 0; i < kCodeLength; ++i) {
+        if (hidden[i] == guess[i]) {
+            ++result.black;
             hiddenUsed[i] = true;
             guessUsed[i] = true;
         }
     }
     // Pass 2: each hidden brick still unmatched takes the lowest free cell
     // that holds it.
-    for (int i = 0; i <= LastPos; ++i) {
+    for (int i = 0; i < kCodeLength; ++i) {
         if (hiddenUsed[i])
             continue;
-        for (int j = 0; j <= LastPos; ++j) {
-            if (guess(j) == Secret[i] && !guessUsed[j] && !hiddenUsed[i]) {
-                ++white;
+        for (int j = 0; j < kCodeLength; ++j) {
+            if (guess[j] == hidden[i] && !guessUsed[j] && !hiddenUsed[i]) {
+                ++result.white;
                 hiddenUsed[i] = true;
                 guessUsed[j] = true;
             }
         }
     }
+    return result;
+}
+
+void Form1::Tjeck()
+{
+    Code hidden{};
+    Code guess{};
+    for (int p = 0; p < kCodeLength; ++p) {
+        hidden[p] = Secret[p];
+        guess[p] = Board[p][CurRow];
+    }
+    const Score result = score(hidden, guess);
 
     lblBr[CurRow].caption =
-        Runtime::decimalText(black) + "p " + Runtime::decimalText(white) + "c";
-    if (black != 5)
+        Runtime::decimalText(result.black) + "p " + Runtime::decimalText(result.white) + "c";
+    if (result.black != kCodeLength)
         return;
 
     for (int i = 0; i <= LastPos; ++i)
@@ -45,7 +57,7 @@ void Form1::Tjeck()
     rt_.beep();
     cmdOK.enabled = false;
     rt_.messageBox("You guessed right in " + Runtime::decimalTextWithSignPlace(Tries) + " tries.\r\n",
-                   kStyleOkOnly, "Right");
+                   BoxStyle::OkOnly, "Right");
 }
 
 } // namespace tessaro

@@ -11,11 +11,17 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kShadow(128, 128, 128);
 
-// A triangle pointing up with its apex at (apexX, top) and its base on row
-// `base`, from `left` to `right`.
-QPolygon triangle(int left, int right, int top, int base)
+// The shadow lies this many pixels right of and below the triangle.
+constexpr int kShadowOffset = 2;
+
+// The corners of the triangle, in the order of its polygon.
+enum Corner { kApex, kBaseRight, kBaseLeft };
+
+// A triangle pointing up with its apex in the middle of the top of `body` and
+// its base along the bottom of `body`.
+QPolygon triangle(const QRect& body)
 {
-    return QPolygon({QPoint((left + right) / 2, top), QPoint(right, base), QPoint(left, base)});
+    return QPolygon({QPoint(body.center().x(), body.top()), body.bottomRight(), body.bottomLeft()});
 }
 
 void fill(QPainter& painter, const QPolygon& shape, const QColor& colour)
@@ -35,13 +41,22 @@ QImage warningTriangle(int size, const QRect& body, const QColor& colour,
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QPolygon shape = triangle(body.left(), body.right(), body.top(), body.bottom());
-    fill(painter, shape.translated(2, 2), kShadow);
+    const QPolygon shape = triangle(body);
+    fill(painter, shape.translated(kShadowOffset, kShadowOffset), kShadow);
     fill(painter, shape, colour);
     details(painter, shape);
+    // The shifted polygon and the edge line are rasterised differently, and
+    // on a few rows the black edge would cover all of the shadow beside it.
+    // A grey copy of the edge one pixel to its right, over the rows the
+    // shadow spans, keeps the shadow unbroken all the way down.
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, body.top() + kShadowOffset), QPoint(size - 1, body.bottom())));
+    painter.setPen(kShadow);
+    painter.drawLine(shape[kApex] + QPoint(1, 0), shape[kBaseRight] + QPoint(1, 0));
+    painter.restore();
     painter.setPen(kBlack);
-    painter.drawLine(shape[0], shape[1]); // the right edge
-    painter.drawLine(shape[2], shape[1]); // the base line
+    painter.drawLine(shape[kApex], shape[kBaseRight]);     // the right edge
+    painter.drawLine(shape[kBaseLeft], shape[kBaseRight]); // the base line
     return image;
 }
 
@@ -51,7 +66,7 @@ QImage drawLarge()
     return warningTriangle(32, QRect(QPoint(1, 1), QPoint(27, 26)), QColor(0, 255, 255),
                            [](QPainter& painter, const QPolygon& shape) {
                                painter.setPen(QColor(128, 128, 0));
-                               painter.drawLine(shape[0], shape[2]);
+                               painter.drawLine(shape[kApex], shape[kBaseLeft]);
                                painter.fillRect(13, 9, 3, 10, kBlack);
                                painter.fillRect(13, 21, 3, 3, kBlack);
                            });
@@ -61,12 +76,20 @@ QImage drawLarge()
 // which the background shows.
 QImage drawSmall()
 {
+    // The tip is the top of the triangle itself, this many rows of it.
+    constexpr int kTipRows = 2;
+    // The diamond: its centre pixel and the four next to it.
+    static const QPoint kDiamondCentre(7, 7);
     return warningTriangle(16, QRect(QPoint(0, 0), QPoint(14, 13)), QColor(255, 255, 0),
-                           [](QPainter& painter, const QPolygon&) {
-                               painter.fillRect(6, 0, 3, 2, kBlack);
+                           [](QPainter& painter, const QPolygon& shape) {
+                               painter.save();
+                               const int top = shape[kApex].y();
+                               painter.setClipRect(QRect(0, top, painter.device()->width(), kTipRows));
+                               fill(painter, shape, kBlack);
+                               painter.restore();
                                painter.setCompositionMode(QPainter::CompositionMode_Clear);
-                               painter.fillRect(7, 6, 1, 3, Qt::transparent);
-                               painter.fillRect(6, 7, 3, 1, Qt::transparent);
+                               painter.fillRect(kDiamondCentre.x(), kDiamondCentre.y() - 1, 1, 3, Qt::transparent);
+                               painter.fillRect(kDiamondCentre.x() - 1, kDiamondCentre.y(), 3, 1, Qt::transparent);
                                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
                            });
 }

@@ -1,5 +1,9 @@
 #include "BrickPictures.h"
 
+#include "Controls.h"
+
+#include <QtGlobal>
+
 #include <array>
 
 namespace tessaro {
@@ -32,7 +36,7 @@ constexpr QRgb kFace = 0xFFC0C0C0;
 constexpr QRgb kDark = 0xFF808080;
 constexpr QRgb kLight = 0xFFFFFFFF;
 
-constexpr std::array<QRgb, 8> kDisc{{
+constexpr std::array<QRgb, kBrickKinds> kDisc{{
     0,          // the empty tile has no disc
     0xFFFF0000, // red
     0xFF0000FF, // blue
@@ -52,13 +56,13 @@ QImage drawBrick(int brick)
             QRgb pixel = kFace;
             switch (kPattern[y][x]) {
             case 'D':
-                pixel = (inDisc && brick == 0) ? kFace : kDark;
+                pixel = (inDisc && brick == kEmptyTile) ? kFace : kDark;
                 break;
             case 'L':
                 pixel = kLight;
                 break;
             case 'C':
-                pixel = brick == 0 ? kFace : kDisc[brick];
+                pixel = brick == kEmptyTile ? kFace : kDisc[brick];
                 break;
             default:
                 break;
@@ -73,20 +77,22 @@ QImage drawBrick(int brick)
 
 const QImage& brickPicture(int brick)
 {
-    static const std::array<QImage, 8> pictures = [] {
-        std::array<QImage, 8> all;
-        for (int k = 0; k < 8; ++k)
+    Q_ASSERT_X(brick >= 0 && brick < kBrickKinds, "brickPicture", "no such brick");
+    static const std::array<QImage, kBrickKinds> pictures = [] {
+        std::array<QImage, kBrickKinds> all;
+        for (int k = 0; k < kBrickKinds; ++k)
             all[k] = drawBrick(k);
         return all;
     }();
-    return pictures[static_cast<std::size_t>(brick & 7)];
+    return pictures[static_cast<std::size_t>(brick)];
 }
 
 QString brickName(int brick)
 {
-    static const std::array<const char*, 8> names{
+    Q_ASSERT_X(brick >= 0 && brick < kBrickKinds, "brickName", "no such brick");
+    static const std::array<const char*, kBrickKinds> names{
         {"empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"}};
-    return QString::fromLatin1(names[static_cast<std::size_t>(brick & 7)]);
+    return QString::fromLatin1(names[static_cast<std::size_t>(brick)]);
 }
 
 } // namespace tessaro

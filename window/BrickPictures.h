@@ -9,10 +9,11 @@ namespace tessaro {
 
 inline constexpr int kBrickPixels = 17;
 
-// The picture of brick 0..7.
+// The picture of brick 0..7. Any other index is a programming error
+// (asserted in debug builds).
 const QImage& brickPicture(int brick);
 
-// What a brick is called when read out: "empty tile", "red", ...
+// What brick 0..7 is called when read out: "empty tile", "red", ...
 QString brickName(int brick);
 
 } // namespace tessaro

@@ -5,6 +5,12 @@
 #include <qdrawutil.h>
 
 namespace tessaro {
+namespace {
+
+// The gap in the top edge is this much wider than the caption on each side.
+constexpr int kCaptionGapMargin = 2;
+
+} // namespace
 
 void Frame::paintEvent(QPaintEvent*)
 {
@@ -21,7 +27,7 @@ void Frame::paintEvent(QPaintEvent*)
     qDrawShadeRect(&painter, border, palette(), true, 1, 0);
     if (!caption.isNull()) {
         // The caption sits in a gap of the top edge.
-        painter.fillRect(caption.adjusted(-2, 0, 2, 0), palette().window());
+        painter.fillRect(caption.adjusted(-kCaptionGapMargin, 0, kCaptionGapMargin, 0), palette().window());
         option.subControls = QStyle::SC_GroupBoxLabel;
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
     }

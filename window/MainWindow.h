@@ -48,7 +48,7 @@ public:
         QMenu* mnuInds = nullptr;
         QAction* mnuNytSpil = nullptr;
         QMenu* mnuSv = nullptr;
-        std::array<QAction*, 2> mnuLevel{};
+        std::array<QAction*, kLevels> mnuLevel{};
         QAction* mnuAbout = nullptr;
     };
     const Controls& controls() const { return c_; }

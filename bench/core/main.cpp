@@ -1,8 +1,10 @@
 // core_bench: the game's own work, without the window: a new round
-// (NytSpil), scoring one row (Tjeck), and a whole round of 16 guesses made
-// the way a player makes them (palette, board cell, five times; then O.K.).
+// (NytSpil), scoring one guess against the code, and a whole round of 16
+// guesses made the way a player makes them (palette, board cell, five times;
+// then O.K.).
 
 #include "Form1.h"
+#include "Scoring.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +21,10 @@ using namespace tessaro;
 // from a fixed seed so every run plays the same rounds.
 class BenchRuntime : public Runtime {
 public:
-    int messageBox(const std::string&, int style, const std::string&) override
+    Answer messageBox(const std::string&, BoxStyle style, const std::string&) override
     {
         ++boxes;
-        return style == kStyleYesNo ? kAnswerYes : kAnswerOk;
+        return style == BoxStyle::YesNo ? Answer::Yes : Answer::Ok;
     }
     void beep() override {}
     void reseed() override {}
@@ -38,7 +40,6 @@ class Game : public Form1 {
 public:
     explicit Game(Runtime& rt) : Form1(rt, AboutInfo{"Tessaro", "bench", "", ""}) {}
     using Form1::NytSpil;
-    using Form1::Tjeck;
 };
 
 void setLevel(Game& game, int level)
@@ -48,11 +49,11 @@ void setLevel(Game& game, int level)
 }
 
 // Guesses of five bricks each, drawn once from a fixed seed.
-std::vector<std::array<Byte, 5>> guesses(std::size_t count)
+std::vector<Code> guesses(std::size_t count)
 {
     std::mt19937 gen(7);
     std::uniform_int_distribution<int> brick(0, kBrickKinds - 1);
-    std::vector<std::array<Byte, 5>> all(count);
+    std::vector<Code> all(count);
     for (auto& g : all)
         for (Byte& b : g)
             b = static_cast<Byte>(brick(gen));
@@ -87,25 +88,25 @@ void BM_NytSpil(benchmark::State& state)
 }
 BENCHMARK(BM_NytSpil)->ArgName("hard")->Arg(0)->Arg(1);
 
-void BM_Tjeck(benchmark::State& state)
+void BM_Score(benchmark::State& state)
 {
     BenchRuntime rt;
     Game game(rt);
     game.Form_Load();
+    Code hidden{};
+    for (int p = 0; p < kCodeLength; ++p)
+        hidden[p] = game.Secret[p];
     const auto rows = guesses(256);
     std::size_t k = 0;
+    Score result;
     for (auto _ : state) {
-        const auto& g = rows[k++ & 255];
-        for (int c = 0; c < kCellsPerRow; ++c)
-            game.Board[c][game.CurRow] = g[c];
-        game.Tjeck();
-        benchmark::DoNotOptimize(game.lblBr[game.CurRow].caption.data());
-        benchmark::ClobberMemory();
+        result = score(hidden, rows[k++ & 255]);
+        benchmark::DoNotOptimize(result);
     }
-    if (!isCaption(game.lblBr[game.CurRow].caption))
-        state.SkipWithError("Tjeck wrote no result caption");
+    if (result.black + result.white > kCodeLength)
+        state.SkipWithError("the score counts more bricks than a guess holds");
 }
-BENCHMARK(BM_Tjeck);
+BENCHMARK(BM_Score);
 
 void BM_RoundOf16Guesses(benchmark::State& state)
 {

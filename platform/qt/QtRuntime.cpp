@@ -21,8 +21,10 @@ QString QtRuntime::boxText(const std::string& text)
     return result;
 }
 
-int QtRuntime::messageBox(const std::string& text, int style, const std::string& title)
+Answer QtRuntime::messageBox(const std::string& text, BoxStyle style, const std::string& title)
 {
+    if (!isBoxStyle(style))
+        qFatal("QtRuntime::messageBox: %d is no message box style", static_cast<int>(style));
     if (beforeBox_)
         beforeBox_();
 
@@ -31,24 +33,31 @@ int QtRuntime::messageBox(const std::string& text, int style, const std::string&
     box.setTextFormat(Qt::PlainText);
     box.setText(boxText(text));
     box.setWindowModality(Qt::ApplicationModal);
-    if (style == kStyleYesNo) {
+    switch (style) {
+    case BoxStyle::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
-    } else {
+        break;
+    case BoxStyle::OkOnly:
         box.setStandardButtons(QMessageBox::Ok);
-        box.setIcon(style == kStyleInformation ? QMessageBox::Information : QMessageBox::NoIcon);
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case BoxStyle::Information:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
-        return kAnswerYes;
+        return Answer::Yes;
     case QMessageBox::No:
-        return kAnswerNo;
+        return Answer::No;
     case QMessageBox::Ok:
-        return kAnswerOk;
+        return Answer::Ok;
     default:
         // Closed without a button where a Yes/No box can only mean No.
-        return style == kStyleYesNo ? kAnswerNo : kAnswerOk;
+        return style == BoxStyle::YesNo ? Answer::No : Answer::Ok;
     }
 }
 

@@ -19,7 +19,9 @@ public:
     // opens, so the window can show everything the game has written so far.
     explicit QtRuntime(QWidget* parent = nullptr, std::function<void()> beforeBox = {});
 
-    int messageBox(const std::string& text, int style, const std::string& title) override;
+    // An unknown style is a programming error: it ends the program, in every
+    // build, before any box opens.
+    Answer messageBox(const std::string& text, BoxStyle style, const std::string& title) override;
     void beep() override;
     void reseed() override;
     double nextRandom() override;

@@ -20,15 +20,28 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// Message box style codes: the buttons and icon of a box.
-inline constexpr int kStyleOkOnly = 0;       // OK, no icon
-inline constexpr int kStyleYesNo = 4;        // Yes and No, no icon
-inline constexpr int kStyleInformation = 64; // OK with the information icon
+// The buttons and icon of a message box, by their classic style codes. No
+// other value is a style: passing one is a programming error.
+enum class BoxStyle : int {
+    OkOnly = 0,       // OK, no icon
+    YesNo = 4,        // Yes and No, no icon
+    Information = 64, // OK with the information icon
+};
 
-// Codes of the button that closed a box.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+constexpr bool isBoxStyle(BoxStyle style)
+{
+    return style == BoxStyle::OkOnly || style == BoxStyle::YesNo || style == BoxStyle::Information;
+}
+
+// The button that closed a box, by its classic code. None (0) stands for no
+// button at all: what the game holds while it has asked nothing; it never
+// confirms anything.
+enum class Answer : int {
+    None = 0,
+    Ok = 1,
+    Yes = 6,
+    No = 7,
+};
 
 // Entries of the standard 16-colour palette that the game uses.
 inline constexpr int kPaletteBlack = 0;
@@ -38,10 +51,10 @@ class Runtime {
 public:
     virtual ~Runtime() = default;
 
-    // Shows a modal box and returns the code of the button pressed. In the
-    // text a carriage return, with or without a line feed after it, starts a
-    // new line.
-    virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+    // Shows a modal box and returns the button pressed. In the text a
+    // carriage return, with or without a line feed after it, starts a new
+    // line.
+    virtual Answer messageBox(const std::string& text, BoxStyle style, const std::string& title) = 0;
     virtual void beep() = 0;
     // Starts the random sequence anew from a seed taken from the clock.
     virtual void reseed() = 0;

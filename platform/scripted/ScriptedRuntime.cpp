@@ -2,13 +2,52 @@
 
 #include "ClockRandom.h"
 
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace tessaro {
 
-int ScriptedRuntime::messageBox(const std::string& text, int style, const std::string& title)
+void PrintTo(BoxStyle style, std::ostream* out)
 {
-    int answer = style == kStyleYesNo ? kAnswerNo : kAnswerOk;
+    switch (style) {
+    case BoxStyle::OkOnly:
+        *out << "OkOnly";
+        break;
+    case BoxStyle::YesNo:
+        *out << "YesNo";
+        break;
+    case BoxStyle::Information:
+        *out << "Information";
+        break;
+    }
+    *out << " (" << static_cast<int>(style) << ")";
+}
+
+void PrintTo(Answer answer, std::ostream* out)
+{
+    switch (answer) {
+    case Answer::None:
+        *out << "None";
+        break;
+    case Answer::Ok:
+        *out << "Ok";
+        break;
+    case Answer::Yes:
+        *out << "Yes";
+        break;
+    case Answer::No:
+        *out << "No";
+        break;
+    }
+    *out << " (" << static_cast<int>(answer) << ")";
+}
+
+Answer ScriptedRuntime::messageBox(const std::string& text, BoxStyle style, const std::string& title)
+{
+    if (!isBoxStyle(style))
+        throw std::invalid_argument("no message box style: " + std::to_string(static_cast<int>(style)));
+    Answer answer = style == BoxStyle::YesNo ? Answer::No : Answer::Ok;
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
@@ -45,7 +84,7 @@ double ScriptedRuntime::nextRandom()
     return value;
 }
 
-void ScriptedRuntime::answerNext(std::initializer_list<int> answers)
+void ScriptedRuntime::answerNext(std::initializer_list<Answer> answers)
 {
     answers_.insert(answers_.end(), answers);
 }

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,23 +18,28 @@ namespace tessaro {
 
 struct ShownBox {
     std::string text;
-    int style = 0;
+    BoxStyle style = BoxStyle::OkOnly;
     std::string title;
-    int answer = 0;
+    Answer answer = Answer::None;
 };
+
+// Test failures name styles and answers by their codes and buttons.
+void PrintTo(BoxStyle style, std::ostream* out);
+void PrintTo(Answer answer, std::ostream* out);
 
 class ScriptedRuntime : public Runtime {
 public:
     enum class Event { Box, Beep, Reseed, Draw };
 
-    int messageBox(const std::string& text, int style, const std::string& title) override;
+    // An unknown style throws std::invalid_argument, as the game never passes one.
+    Answer messageBox(const std::string& text, BoxStyle style, const std::string& title) override;
     void beep() override;
     void reseed() override;
     double nextRandom() override;
 
     // Answers for the next boxes, in order. A box with no scripted answer is
     // closed with its last button: OK, or No for a Yes/No box.
-    void answerNext(std::initializer_list<int> answers);
+    void answerNext(std::initializer_list<Answer> answers);
     // Random numbers for the next draws, each in [0, 1). Once they run out the
     // draws come from a fixed-seed generator, so unscripted tests stay repeatable.
     void scriptRandoms(std::initializer_list<double> values);
@@ -50,7 +56,7 @@ public:
     int draws = 0;
 
 private:
-    std::deque<int> answers_;
+    std::deque<Answer> answers_;
     std::deque<double> randoms_;
     std::mt19937_64 fallback_{20261211};
 };

@@ -2,6 +2,8 @@
 
 #include "GameFixture.h"
 
+#include <optional>
+
 namespace tessaro::testing {
 namespace {
 
@@ -90,16 +92,22 @@ TEST_F(StartedGame, NewGameFromTheButtonAndTheMenuDropTheRoundWithoutAQuestion)
 
 // The difficulty items: which item, the answer, and what follows.
 struct LevelChoice {
-    int from;           // Level before the click
-    int item;           // the item clicked
-    int answer;         // the scripted answer; -1 when no box may appear
-    int level;          // Level afterwards
+    Byte from;                    // Level before the click
+    int item;                     // the item clicked
+    std::optional<Answer> answer; // the scripted answer; none when no box may appear
+    Byte level;                   // Level afterwards
     bool newRound;
 };
 
 void PrintTo(const LevelChoice& c, std::ostream* out)
 {
-    *out << "level " << c.from << " item " << c.item << " answer " << c.answer;
+    *out << "level " << static_cast<int>(c.from) << " item " << c.item;
+    if (c.answer) {
+        *out << " answer ";
+        PrintTo(*c.answer, out);
+    } else {
+        *out << " no box";
+    }
 }
 
 class Difficulty : public StartedGame, public ::testing::WithParamInterface<LevelChoice> {};
@@ -109,25 +117,25 @@ TEST_P(Difficulty, QuestionCheckMarksAndRound)
     const LevelChoice& choice = GetParam();
     start();
     if (choice.from == 1) {
-        rt.answerNext({kAnswerYes});
+        rt.answerNext({Answer::Yes});
         form.mnuLevel_Click(1);
     }
     submit({1, 2, 3, 4, 5});
     const std::size_t boxes = rt.boxes.size();
     const int reseeds = rt.reseeds;
-    if (choice.answer >= 0)
-        rt.answerNext({choice.answer});
+    if (choice.answer)
+        rt.answerNext({*choice.answer});
 
     form.mnuLevel_Click(choice.item);
 
-    if (choice.answer < 0) {
+    if (!choice.answer) {
         EXPECT_EQ(rt.boxes.size(), boxes) << "the checked item asks nothing";
     } else {
         ASSERT_EQ(rt.boxes.size(), boxes + 1);
         const ShownBox& box = rt.boxes.back();
         EXPECT_EQ(box.title, "New Game ?");
         EXPECT_EQ(box.text, "If you chance level, you have to restart.\r\nAre you sure ?");
-        EXPECT_EQ(box.style, kStyleYesNo);
+        EXPECT_EQ(box.style, BoxStyle::YesNo);
     }
     EXPECT_EQ(form.Level, choice.level);
     EXPECT_EQ(form.mnuLevel[choice.level].checked, true);
@@ -138,23 +146,23 @@ TEST_P(Difficulty, QuestionCheckMarksAndRound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Difficulty,
-                         ::testing::Values(LevelChoice{0, 0, -1, 0, false},
-                                           LevelChoice{1, 1, -1, 1, false},
-                                           LevelChoice{0, 1, kAnswerNo, 0, false},
-                                           LevelChoice{0, 1, 0, 0, false},
-                                           LevelChoice{0, 1, kAnswerYes, 1, true},
-                                           LevelChoice{1, 0, kAnswerYes, 0, true},
-                                           LevelChoice{1, 0, kAnswerNo, 1, false}));
+                         ::testing::Values(LevelChoice{0, 0, std::nullopt, 0, false},
+                                           LevelChoice{1, 1, std::nullopt, 1, false},
+                                           LevelChoice{0, 1, Answer::No, 0, false},
+                                           LevelChoice{0, 1, Answer::None, 0, false},
+                                           LevelChoice{0, 1, Answer::Yes, 1, true},
+                                           LevelChoice{1, 0, Answer::Yes, 0, true},
+                                           LevelChoice{1, 0, Answer::No, 1, false}));
 
 TEST_F(StartedGame, AConfirmedChangeDrawsByTheNewDifficulty)
 {
     start();
-    rt.answerNext({kAnswerYes});
+    rt.answerNext({Answer::Yes});
     rt.scriptDraws({2, 2, 2, 2, 2});
     form.mnuLevel_Click(1);
     EXPECT_EQ(secret(), (std::array<int, 5>{2, 2, 2, 2, 2}));
 
-    rt.answerNext({kAnswerYes});
+    rt.answerNext({Answer::Yes});
     rt.scriptDraws({2, 2, 2, 3, 3, 4, 5, 6});
     form.mnuLevel_Click(0);
     EXPECT_EQ(secret(), (std::array<int, 5>{2, 3, 4, 5, 6}));
@@ -180,7 +188,7 @@ TEST_P(Explanations, ReadTheCaptionBack)
     ASSERT_EQ(rt.boxes.size(), 1u);
     EXPECT_EQ(rt.boxes[0].title, std::string("What does it mean : ") + GetParam().caption);
     EXPECT_EQ(rt.boxes[0].text, GetParam().text);
-    EXPECT_EQ(rt.boxes[0].style, kStyleOkOnly);
+    EXPECT_EQ(rt.boxes[0].style, BoxStyle::OkOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,7 +220,7 @@ TEST_F(StartedGame, TheAboutBoxSeparatesItsFourLinesWithACarriageReturnAlone)
     form.mnuAbout_Click();
     ASSERT_EQ(rt.boxes.size(), 1u);
     EXPECT_EQ(rt.boxes[0].title, "About Tessaro");
-    EXPECT_EQ(rt.boxes[0].style, kStyleInformation);
+    EXPECT_EQ(rt.boxes[0].style, BoxStyle::Information);
     EXPECT_EQ(rt.boxes[0].text, "Tessaro 1.0\rMade by the Tessaro developers\r"
                                 "Email : tessaro@example.org\rHomepage : https://tessaro.example.org");
 }

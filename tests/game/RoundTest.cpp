@@ -134,7 +134,7 @@ TEST_F(StartedGame, EasyCodesAlwaysHoldFiveDifferentBricks)
 TEST_F(StartedGame, HardTakesEveryDrawAsItComes)
 {
     start();
-    rt.answerNext({kAnswerYes});
+    rt.answerNext({Answer::Yes});
     rt.scriptDraws({0, 0, 0, 0, 0});
     form.mnuLevel_Click(1);
     EXPECT_EQ(secret(), (std::array<int, 5>{0, 0, 0, 0, 0}));
@@ -166,7 +166,7 @@ TEST_F(StartedGame, TheDrawFollowsTheEasyCheckMarkNotLevel)
 TEST_F(StartedGame, DrawsCoverEveryBrickUniformly)
 {
     start();
-    rt.answerNext({kAnswerYes});
+    rt.answerNext({Answer::Yes});
     form.mnuLevel_Click(1);
     std::array<int, 8> counts{};
     const int rounds = 4000;

@@ -1,105 +1,112 @@
 // Scoring a row against the hidden code, and the win.
 
 #include "GameFixture.h"
+#include "Scoring.h"
 
+#include <algorithm>
+#include <ostream>
 #include <random>
+#include <string>
 
-namespace tessaro::testing {
+namespace tessaro {
+
+void PrintTo(const Score& score, std::ostream* out)
+{
+    *out << static_cast<int>(score.black) << "p " << static_cast<int>(score.white) << "c";
+}
+
+namespace testing {
 namespace {
 
-using Code = std::array<int, 5>;
-
-// Scores `guess` against `code` in a fresh round where the code is set by hand.
-class Scoring : public StartedGame {
-protected:
-    std::string score(const Code& code, const Code& guess)
-    {
-        for (int p = 0; p < 5; ++p)
-            form.Secret[p] = static_cast<Byte>(code[p]);
-        for (int c = 0; c < 5; ++c)
-            form.Board[c][form.CurRow] = static_cast<Byte>(guess[c]);
-        form.Tjeck();
-        return form.lblBr[form.CurRow].caption;
-    }
-};
+std::string text(const Code& bricks)
+{
+    std::string digits;
+    for (Byte brick : bricks)
+        digits += std::to_string(brick);
+    return digits;
+}
 
 struct WorkedExample {
     Code code;
     Code guess;
-    const char* caption;
+    Score expected;
 };
 
 void PrintTo(const WorkedExample& example, std::ostream* out)
 {
-    auto code = [](const Code& bricks) {
-        std::string text;
-        for (int brick : bricks)
-            text += std::to_string(brick);
-        return text;
-    };
-    *out << code(example.code) << " vs " << code(example.guess);
+    *out << text(example.code) << " vs " << text(example.guess);
 }
 
-class WorkedExamples : public Scoring, public ::testing::WithParamInterface<WorkedExample> {};
+class WorkedExamples : public ::testing::TestWithParam<WorkedExample> {};
 
-TEST_P(WorkedExamples, CaptionIsExact)
+TEST_P(WorkedExamples, CountBlackAndWhite)
 {
-    start();
     const WorkedExample& example = GetParam();
-    EXPECT_EQ(score(example.code, example.guess), example.caption);
+    EXPECT_EQ(score(example.code, example.guess), example.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WorkedExamples,
-                         ::testing::Values(WorkedExample{{1, 2, 3, 4, 5}, {2, 1, 3, 0, 0}, "1p 2c"},
-                                           WorkedExample{{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, "1p 4c"},
-                                           WorkedExample{{1, 2, 3, 4, 5}, {1, 1, 1, 1, 1}, "1p 0c"},
-                                           WorkedExample{{3, 3, 1, 1, 2}, {3, 1, 3, 3, 3}, "1p 2c"},
-                                           WorkedExample{{4, 4, 4, 2, 2}, {2, 4, 2, 4, 0}, "1p 3c"},
-                                           WorkedExample{{0, 4, 0, 6, 2}, {4, 0, 0, 0, 0}, "1p 2c"},
-                                           WorkedExample{{6, 0, 3, 7, 1}, {0, 0, 0, 0, 0}, "1p 0c"},
-                                           WorkedExample{{7, 1, 7, 1, 7}, {1, 7, 1, 7, 1}, "0p 4c"},
-                                           WorkedExample{{5, 6, 7, 1, 2}, {5, 6, 7, 1, 2}, "5p 0c"},
+                         ::testing::Values(WorkedExample{{1, 2, 3, 4, 5}, {2, 1, 3, 0, 0}, {1, 2}},
+                                           WorkedExample{{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {1, 4}},
+                                           WorkedExample{{1, 2, 3, 4, 5}, {1, 1, 1, 1, 1}, {1, 0}},
+                                           WorkedExample{{3, 3, 1, 1, 2}, {3, 1, 3, 3, 3}, {1, 2}},
+                                           WorkedExample{{4, 4, 4, 2, 2}, {2, 4, 2, 4, 0}, {1, 3}},
+                                           WorkedExample{{0, 4, 0, 6, 2}, {4, 0, 0, 0, 0}, {1, 2}},
+                                           WorkedExample{{6, 0, 3, 7, 1}, {0, 0, 0, 0, 0}, {1, 0}},
+                                           WorkedExample{{7, 1, 7, 1, 7}, {1, 7, 1, 7, 1}, {0, 4}},
+                                           WorkedExample{{5, 6, 7, 1, 2}, {5, 6, 7, 1, 2}, {5, 0}},
                                            // An untouched row against a code without the empty tile.
-                                           WorkedExample{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, "0p 0c"},
-                                           WorkedExample{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, "5p 0c"}));
+                                           WorkedExample{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {0, 0}},
+                                           WorkedExample{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {5, 0}}));
 
 // The white count is, over the eight bricks, the smaller of the hidden
 // positions and the cells that pass 1 left unmatched holding that brick.
-TEST_F(Scoring, AgreesWithTheCountingRuleOnRandomRows)
+TEST(Score, AgreesWithTheCountingRuleOnRandomRows)
 {
-    start();
-    rt.onBox = nullptr;
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> brick(0, 7);
+    std::uniform_int_distribution<int> brick(0, kBrickKinds - 1);
     for (int sample = 0; sample < 20000; ++sample) {
         Code code, guess;
-        for (int p = 0; p < 5; ++p) {
-            code[p] = brick(random);
-            guess[p] = brick(random);
+        for (int p = 0; p < kCodeLength; ++p) {
+            code[p] = static_cast<Byte>(brick(random));
+            guess[p] = static_cast<Byte>(brick(random));
         }
-        int black = 0;
-        std::array<int, 8> hiddenLeft{}, guessLeft{};
-        for (int p = 0; p < 5; ++p) {
+        Score expected;
+        std::array<int, kBrickKinds> hiddenLeft{}, guessLeft{};
+        for (int p = 0; p < kCodeLength; ++p) {
             if (code[p] == guess[p]) {
-                ++black;
+                ++expected.black;
             } else {
                 ++hiddenLeft[code[p]];
                 ++guessLeft[guess[p]];
             }
         }
-        int white = 0;
-        for (int k = 0; k < 8; ++k)
-            white += std::min(hiddenLeft[k], guessLeft[k]);
-        const std::string expected = std::to_string(black) + "p " + std::to_string(white) + "c";
-        ASSERT_EQ(score(code, guess), expected) << "sample " << sample;
+        for (int k = 0; k < kBrickKinds; ++k)
+            expected.white = static_cast<Byte>(expected.white + std::min(hiddenLeft[k], guessLeft[k]));
+        ASSERT_EQ(score(code, guess), expected) << "sample " << sample << ": " << text(code) << " vs "
+                                                << text(guess);
     }
 }
+
+// Tjeck scores the row in play against the code set here by hand.
+class Scoring : public StartedGame {
+protected:
+    std::string scoreRow(const Code& code, const Code& guess)
+    {
+        for (int p = 0; p < kCodeLength; ++p)
+            form.Secret[p] = code[p];
+        for (int c = 0; c < kCellsPerRow; ++c)
+            form.Board[c][form.CurRow] = guess[c];
+        form.Tjeck();
+        return form.lblBr[form.CurRow].caption;
+    }
+};
 
 TEST_F(Scoring, OnlyTheRowInPlayIsScored)
 {
     start();
     form.lblBr[3].caption = "2p 2c";
-    score({1, 2, 3, 4, 5}, {1, 2, 0, 0, 0});
+    scoreRow({1, 2, 3, 4, 5}, {1, 2, 0, 0, 0});
     EXPECT_EQ(form.lblBr[15].caption, "2p 0c");
     EXPECT_EQ(form.lblBr[15].foreColor, (Rgb{0, 0, 0})) << "the colour is the turn advance's";
     EXPECT_EQ(form.lblBr[3].caption, "2p 2c");
@@ -110,6 +117,13 @@ TEST_F(Scoring, OnlyTheRowInPlayIsScored)
     }
     EXPECT_TRUE(rt.boxes.empty());
     EXPECT_EQ(rt.beeps, 0);
+}
+
+TEST_F(Scoring, TheCaptionGivesBlackThenWhite)
+{
+    start();
+    EXPECT_EQ(scoreRow({1, 2, 3, 4, 5}, {2, 1, 3, 0, 0}), "1p 2c");
+    EXPECT_EQ(scoreRow({7, 1, 7, 1, 7}, {1, 7, 1, 7, 1}), "0p 4c");
 }
 
 // The win runs in a fixed order: reveal, New Game, beep, O.K. off, message.
@@ -151,7 +165,7 @@ TEST_F(StartedGame, TheWinRevealsEnablesBeepsDisablesAndReports)
     const ShownBox& box = rt.boxes.back();
     EXPECT_EQ(box.text, "You guessed right in  3 tries.\r\n");
     EXPECT_EQ(box.title, "Right");
-    EXPECT_EQ(box.style, kStyleOkOnly);
+    EXPECT_EQ(box.style, BoxStyle::OkOnly);
 
     // The round goes on: next row in play, O.K. off, the code still shown.
     EXPECT_EQ(form.Tries, 4);
@@ -209,7 +223,7 @@ TEST_F(StartedGame, ASecondWinInTheSameRoundIsReportedWithItsCount)
 TEST_F(StartedGame, FiveEmptyTilesAreWonWithAnUntouchedRow)
 {
     start();
-    rt.answerNext({kAnswerYes});
+    rt.answerNext({Answer::Yes});
     rt.scriptDraws({0, 0, 0, 0, 0});
     form.mnuLevel_Click(1);
     form.cmdOK_Click(); // the first row of a round can go without a click
@@ -220,4 +234,5 @@ TEST_F(StartedGame, FiveEmptyTilesAreWonWithAnUntouchedRow)
 }
 
 } // namespace
-} // namespace tessaro::testing
+} // namespace testing
+} // namespace tessaro

@@ -44,7 +44,7 @@ TEST_F(StartedGame, HundredThousandRandomClicksKeepEveryRule)
             }
             break;
         case 7: {
-            const int answers[] = {kAnswerYes, kAnswerNo, 0};
+            const Answer answers[] = {Answer::Yes, Answer::No, Answer::None};
             const Byte level = form.Level;
             const int item = below(2);
             if (item != level) // only then does the question come

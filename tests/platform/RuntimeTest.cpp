@@ -89,10 +89,10 @@ TEST(Random, ReseedsInQuickSuccessionGiveDifferentSequences)
 TEST(Scripted, AnswersRandomsAndRecordsInOrder)
 {
     ScriptedRuntime rt;
-    rt.answerNext({kAnswerYes});
-    EXPECT_EQ(rt.messageBox("q", kStyleYesNo, "t"), kAnswerYes);
-    EXPECT_EQ(rt.messageBox("q", kStyleYesNo, "t"), kAnswerNo) << "unscripted Yes/No answers No";
-    EXPECT_EQ(rt.messageBox("i", kStyleOkOnly, "t"), kAnswerOk);
+    rt.answerNext({Answer::Yes});
+    EXPECT_EQ(rt.messageBox("q", BoxStyle::YesNo, "t"), Answer::Yes);
+    EXPECT_EQ(rt.messageBox("q", BoxStyle::YesNo, "t"), Answer::No) << "unscripted Yes/No answers No";
+    EXPECT_EQ(rt.messageBox("i", BoxStyle::OkOnly, "t"), Answer::Ok);
     rt.beep();
     rt.scriptDraws({7, 0});
     EXPECT_EQ(static_cast<int>(rt.nextRandom() * 8), 7);
@@ -102,6 +102,8 @@ TEST(Scripted, AnswersRandomsAndRecordsInOrder)
     EXPECT_LT(unscripted, 1.0);
     EXPECT_THROW(rt.scriptRandoms({1.0}), std::invalid_argument);
     EXPECT_THROW(rt.scriptDraws({8}), std::invalid_argument);
+    EXPECT_THROW(rt.messageBox("q", static_cast<BoxStyle>(1), "t"), std::invalid_argument)
+        << "no box of a style that does not exist, and nothing recorded";
     using E = ScriptedRuntime::Event;
     rt.reseed();
     EXPECT_EQ(rt.events, (std::vector<E>{E::Box, E::Box, E::Box, E::Beep, E::Draw, E::Draw, E::Draw, E::Reseed}));

@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 
 using namespace tessaro;
@@ -17,7 +19,7 @@ namespace {
 
 // Opens a box through the service and, once it shows, hands it to `act`,
 // which must close it. Returns the service's answer.
-int openAndAct(QtRuntime& runtime, const std::string& text, int style, const std::string& title,
+Answer openAndAct(QtRuntime& runtime, const std::string& text, BoxStyle style, const std::string& title,
                const std::function<void(QMessageBox*)>& act)
 {
     bool acted = false;
@@ -31,7 +33,7 @@ int openAndAct(QtRuntime& runtime, const std::string& text, int style, const std
         act(box);
     });
     poll.start();
-    const int answer = runtime.messageBox(text, style, title);
+    const Answer answer = runtime.messageBox(text, style, title);
     if (!acted)
         qWarning("the box never showed");
     return answer;
@@ -55,6 +57,7 @@ private slots:
     void yesNo();
     void informationWithLoneCarriageReturns();
     void windowIsBroughtUpToDateFirst();
+    void unknownStyleEndsTheProgram();
 };
 
 void MessageBoxTest::okBox()
@@ -64,16 +67,16 @@ void MessageBoxTest::okBox()
     QStringList buttons;
     QMessageBox::Icon icon{};
     bool modal = false;
-    const int answer = openAndAct(runtime, "You guessed right in  3 tries.\r\n", kStyleOkOnly, "Right",
-                                  [&](QMessageBox* box) {
-                                      title = box->windowTitle();
-                                      text = box->text();
-                                      buttons = buttonTexts(box);
-                                      icon = box->icon();
-                                      modal = box->isModal();
-                                      box->button(QMessageBox::Ok)->click();
-                                  });
-    QCOMPARE(answer, kAnswerOk);
+    const Answer answer = openAndAct(runtime, "You guessed right in  3 tries.\r\n", BoxStyle::OkOnly, "Right",
+                                     [&](QMessageBox* box) {
+                                         title = box->windowTitle();
+                                         text = box->text();
+                                         buttons = buttonTexts(box);
+                                         icon = box->icon();
+                                         modal = box->isModal();
+                                         box->button(QMessageBox::Ok)->click();
+                                     });
+    QCOMPARE(answer, Answer::Ok);
     QCOMPARE(title, QStringLiteral("Right"));
     QCOMPARE(text, QStringLiteral("You guessed right in  3 tries.\n"));
     QVERIFY(!text.contains(QLatin1Char('\r')));
@@ -85,35 +88,35 @@ void MessageBoxTest::okBox()
 void MessageBoxTest::yesNo_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("answer");
-    QTest::newRow("Yes") << "Yes" << kAnswerYes;
-    QTest::newRow("No") << "No" << kAnswerNo;
-    QTest::newRow("Escape") << "Escape" << kAnswerNo;
-    QTest::newRow("closed") << "close" << kAnswerNo;
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("Yes") << "Yes" << Answer::Yes;
+    QTest::newRow("No") << "No" << Answer::No;
+    QTest::newRow("Escape") << "Escape" << Answer::No;
+    QTest::newRow("closed") << "close" << Answer::No;
 }
 
 void MessageBoxTest::yesNo()
 {
     QFETCH(QString, how);
-    QFETCH(int, answer);
+    QFETCH(Answer, answer);
     QtRuntime runtime;
     QStringList buttons;
     QString text;
     QMessageBox::Icon icon = QMessageBox::Warning;
-    const int got = openAndAct(runtime, "If you chance level, you have to restart.\r\nAre you sure ?", kStyleYesNo,
-                               "New Game ?", [&](QMessageBox* box) {
-                                   buttons = buttonTexts(box);
-                                   text = box->text();
-                                   icon = box->icon();
-                                   if (how == "Yes")
-                                       box->button(QMessageBox::Yes)->click();
-                                   else if (how == "No")
-                                       box->button(QMessageBox::No)->click();
-                                   else if (how == "Escape")
-                                       QTest::keyClick(box, Qt::Key_Escape);
-                                   else
-                                       box->close();
-                               });
+    const Answer got = openAndAct(runtime, "If you chance level, you have to restart.\r\nAre you sure ?",
+                                  BoxStyle::YesNo, "New Game ?", [&](QMessageBox* box) {
+                                      buttons = buttonTexts(box);
+                                      text = box->text();
+                                      icon = box->icon();
+                                      if (how == "Yes")
+                                          box->button(QMessageBox::Yes)->click();
+                                      else if (how == "No")
+                                          box->button(QMessageBox::No)->click();
+                                      else if (how == "Escape")
+                                          QTest::keyClick(box, Qt::Key_Escape);
+                                      else
+                                          box->close();
+                                  });
     QCOMPARE(got, answer);
     QCOMPARE(buttons, (QStringList{"Yes", "No"}));
     QCOMPARE(text, QStringLiteral("If you chance level, you have to restart.\nAre you sure ?"));
@@ -125,7 +128,7 @@ void MessageBoxTest::informationWithLoneCarriageReturns()
     QtRuntime runtime;
     QString text;
     QMessageBox::Icon icon{};
-    openAndAct(runtime, "one\rtwo\rthree\rfour", kStyleInformation, "About Tessaro", [&](QMessageBox* box) {
+    openAndAct(runtime, "one\rtwo\rthree\rfour", BoxStyle::Information, "About Tessaro", [&](QMessageBox* box) {
         text = box->text();
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
@@ -138,8 +141,38 @@ void MessageBoxTest::windowIsBroughtUpToDateFirst()
 {
     bool boxOpenWhenHookRan = true;
     QtRuntime runtime(nullptr, [&] { boxOpenWhenHookRan = QApplication::activeModalWidget() != nullptr; });
-    openAndAct(runtime, "x", kStyleOkOnly, "t", [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    openAndAct(runtime, "x", BoxStyle::OkOnly, "t", [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
     QVERIFY(!boxOpenWhenHookRan);
+}
+
+// The child run of unknownStyleEndsTheProgram asks for a box of style 1,
+// which is no style; it says so should a box be about to open or the call
+// come back.
+constexpr const char* kUnknownStyleChild = "TESSARO_UNKNOWN_STYLE_CHILD";
+
+void MessageBoxTest::unknownStyleEndsTheProgram()
+{
+    if (qEnvironmentVariableIsSet(kUnknownStyleChild)) {
+        QtRuntime runtime(nullptr, [] { std::fputs("a box was about to open\n", stderr); });
+        openAndAct(runtime, "x", static_cast<BoxStyle>(1), "t", [](QMessageBox* box) { box->close(); });
+        std::fputs("the call came back\n", stderr);
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kUnknownStyleChild), QStringLiteral("1"));
+    // The crash is the point: no stack trace and no core file for it.
+    environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("unknownStyleEndsTheProgram")});
+    QVERIFY(child.waitForFinished(30000));
+    const QString errors = QString::fromLocal8Bit(child.readAll());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(errors.contains(QStringLiteral("1 is no message box style")), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("a box was about to open")), qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("the call came back")), qPrintable(errors));
 }
 
 QTEST_MAIN(MessageBoxTest)

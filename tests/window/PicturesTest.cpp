@@ -168,6 +168,60 @@ void PicturesTest::icon()
         QCOMPARE(image.pixel(7, 0) | 0xFF000000, qRgb(0, 0, 0)); // the black tip
         QCOMPARE(qAlpha(image.pixel(7, 7)), 0); // the diamond shows what lies behind the icon
     }
+
+    // The triangle is whatever is neither see-through nor shadow. From its
+    // apex, a single black pixel, down to the base line each row reaches at
+    // least as far either way as the row above it: nothing sticks out.
+    auto opaque = [&](int x, int y) { return qAlpha(image.pixel(x, y)) != 0; };
+    auto isShadow = [&](int x, int y) { return opaque(x, y) && (image.pixel(x, y) | 0xFF000000) == qRgb(128, 128, 128); };
+    auto isBlack = [&](int x, int y) { return opaque(x, y) && (image.pixel(x, y) | 0xFF000000) == qRgb(0, 0, 0); };
+    auto inTriangle = [&](int x, int y) { return opaque(x, y) && !isShadow(x, y); };
+    // The first and the last column of row y where `is` holds; -1 when none.
+    auto first = [&](int y, const auto& is) {
+        for (int x = 0; x < size; ++x)
+            if (is(x, y))
+                return x;
+        return -1;
+    };
+    auto last = [&](int y, const auto& is) {
+        for (int x = size - 1; x >= 0; --x)
+            if (is(x, y))
+                return x;
+        return -1;
+    };
+    int apex = 0;
+    while (apex < base && first(apex, inTriangle) < 0)
+        ++apex;
+    QCOMPARE(first(apex, inTriangle), last(apex, inTriangle));
+    QVERIFY(isBlack(first(apex, inTriangle), apex));
+    for (int y = apex + 1; y <= base; ++y) {
+        const int left = first(y, inTriangle), right = last(y, inTriangle);
+        const int aboveLeft = first(y - 1, inTriangle), aboveRight = last(y - 1, inTriangle);
+        QVERIFY2(left >= 0 && left <= aboveLeft && right >= aboveRight,
+                 qPrintable(QStringLiteral("row %1 spans %2 to %3, the row above %4 to %5")
+                                .arg(y).arg(left).arg(right).arg(aboveLeft).arg(aboveRight)));
+    }
+    if (size == 16) {
+        // The black tip is the triangle's top two rows, black through and through.
+        for (int y = apex; y < apex + 2; ++y)
+            for (int x = 0; x < size; ++x)
+                QVERIFY2(!inTriangle(x, y) || isBlack(x, y),
+                         qPrintable(QStringLiteral("tip pixel %1, %2 is not black").arg(x).arg(y)));
+    }
+
+    // The shadow, from the first row it reaches down to the base line: each
+    // row ends on the right in shadow, right beside the black edge.
+    int shadowTop = 0;
+    while (shadowTop < base && first(shadowTop, isShadow) < 0)
+        ++shadowTop;
+    QVERIFY(shadowTop > apex);
+    for (int y = shadowTop; y <= base; ++y) {
+        int x = last(y, opaque);
+        QVERIFY2(isShadow(x, y), qPrintable(QStringLiteral("row %1 ends at %2 without shadow").arg(y).arg(x)));
+        while (isShadow(x, y))
+            --x;
+        QVERIFY2(isBlack(x, y), qPrintable(QStringLiteral("row %1: no black edge left of the shadow at %2").arg(y).arg(x)));
+    }
 }
 
 QTEST_MAIN(PicturesTest)
