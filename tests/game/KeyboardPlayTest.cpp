@@ -21,7 +21,7 @@ protected:
     // Asks for Hard, or back for Easy once on Hard, answering No ('h') or Yes ('y').
     static void answerDifficulty(Form1& form, ScriptedRuntime& rt, bool yes)
     {
-        rt.answerNext({yes ? kAnswerYes : kAnswerNo});
+        rt.answerNext({yes ? Answer::Yes : Answer::No});
         form.mnuLevel_Click(form.Level == 0 ? 1 : 0);
     }
 
