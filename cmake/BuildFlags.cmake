@@ -1,6 +1,7 @@
 # The warnings and the hardening every target of the game builds with.
 add_library(tessaro_warnings INTERFACE)
-target_compile_options(tessaro_warnings INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(tessaro_warnings INTERFACE -Wall -Wextra -Wpedantic
+  -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual)
 option(TESSARO_WERROR "Treat warnings as errors" OFF)
 if(TESSARO_WERROR)
   target_compile_options(tessaro_warnings INTERFACE -Werror)

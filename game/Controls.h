@@ -6,10 +6,29 @@
 
 #include "Runtime.h"
 
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace tessaro {
+
+// A fixed-size array indexed the way the game counts: by an int from 0, as
+// the window reports a clicked control and as rows, cells, positions and
+// bricks are worked out. An index outside it is a programming error.
+template <typename T, std::size_t N>
+struct IndexedArray : std::array<T, N> {
+    constexpr T& operator[](int index) { return std::array<T, N>::operator[](slot(index)); }
+    constexpr const T& operator[](int index) const { return std::array<T, N>::operator[](slot(index)); }
+
+private:
+    static constexpr std::size_t slot(int index)
+    {
+        assert(index >= 0 && static_cast<std::size_t>(index) < N && "index outside the array");
+        return static_cast<std::size_t>(index);
+    }
+};
 
 // The bricks, by brick index.
 inline constexpr Byte kEmptyTile = 0;

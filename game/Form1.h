@@ -9,7 +9,6 @@
 #include "Controls.h"
 #include "Runtime.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -37,8 +36,8 @@ public:
     static constexpr int kBoardRowSlots = 32;
     static constexpr int kSecretSlots = 7;
     // Board[cell][row], a brick index.
-    std::array<std::array<Byte, kBoardRowSlots>, kBoardCellSlots> Board{};
-    std::array<Byte, kSecretSlots> Secret{};     // the hidden code, position 0..4
+    IndexedArray<IndexedArray<Byte, kBoardRowSlots>, kBoardCellSlots> Board{};
+    IndexedArray<Byte, kSecretSlots> Secret{}; // the hidden code, position 0..4
     Byte SelColor = 0;                           // the selected brick
     Byte CurRow = 0;                             // the row in play, 0..15
     Byte LastPos = 0;                            // the last position of the code
@@ -46,15 +45,15 @@ public:
     Byte Level = 0;                              // 0 Easy, 1 Hard
 
     // --- Controls, at their design-time values until the Load event.
-    std::array<Image, kBoardCells> imgBrix;      // the board cells
-    std::array<Image, kCodeLength> imgFind;      // the hidden row
-    std::array<Image, kBrickKinds> ImgBriker;    // the palette: element k shows brick k
+    IndexedArray<Image, kBoardCells> imgBrix;  // the board cells
+    IndexedArray<Image, kCodeLength> imgFind;  // the hidden row
+    IndexedArray<Image, kBrickKinds> ImgBriker; // the palette: element k shows brick k
     Image imgValgt;                              // the selected brick
-    std::array<Label, kRows> lblBr;              // the result label of each row
+    IndexedArray<Label, kRows> lblBr;          // the result label of each row
     Label lblAntal;                              // the number of the try
     Button cmdOK;
     Button cmdNy;                                // New Game
-    std::array<MenuItem, kLevels> mnuLevel;      // Easy, Hard
+    IndexedArray<MenuItem, kLevels> mnuLevel;  // Easy, Hard
 
     // --- Events. The index arguments are those of the clicked control; an
     // index outside the control array is a programming error (asserted in

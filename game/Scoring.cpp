@@ -8,8 +8,8 @@ namespace tessaro {
 
 Score score(const Code& hidden, const Code& guess)
 {
-    std::array<bool, kCodeLength> hiddenUsed{};
-    std::array<bool, kCodeLength> guessUsed{};
+    IndexedArray<bool, kCodeLength> hiddenUsed{};
+    IndexedArray<bool, kCodeLength> guessUsed{};
     Score result;
 
     // Pass 1: the right brick in the right place.

@@ -6,12 +6,11 @@
 
 #include "Controls.h"
 
-#include <array>
 
 namespace tessaro {
 
 // A code or a guess: one brick per position.
-using Code = std::array<Byte, kCodeLength>;
+using Code = IndexedArray<Byte, kCodeLength>;
 
 struct Score {
     Byte black = 0;

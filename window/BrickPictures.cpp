@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 
-#include <array>
 
 namespace tessaro {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 // Every brick has this sunken frame; bricks 1 to 7 fill C with their colour,
 // the empty tile has no disc and no ring.
 //   .  face grey    D  dark grey    L  white    C  the disc colour
-constexpr std::array<const char*, kBrickPixels> kPattern{{
+constexpr IndexedArray<const char*, kBrickPixels> kPattern{{
     ".DDDDDDDDDDDDDDD.",
     "D...............L",
     "D...............L",
@@ -36,7 +35,7 @@ constexpr QRgb kFace = 0xFFC0C0C0;
 constexpr QRgb kDark = 0xFF808080;
 constexpr QRgb kLight = 0xFFFFFFFF;
 
-constexpr std::array<QRgb, kBrickKinds> kDisc{{
+constexpr IndexedArray<QRgb, kBrickKinds> kDisc{{
     0,          // the empty tile has no disc
     0xFFFF0000, // red
     0xFF0000FF, // blue
@@ -78,21 +77,21 @@ QImage drawBrick(int brick)
 const QImage& brickPicture(int brick)
 {
     Q_ASSERT_X(brick >= 0 && brick < kBrickKinds, "brickPicture", "no such brick");
-    static const std::array<QImage, kBrickKinds> pictures = [] {
-        std::array<QImage, kBrickKinds> all;
+    static const IndexedArray<QImage, kBrickKinds> pictures = [] {
+        IndexedArray<QImage, kBrickKinds> all;
         for (int k = 0; k < kBrickKinds; ++k)
             all[k] = drawBrick(k);
         return all;
     }();
-    return pictures[static_cast<std::size_t>(brick)];
+    return pictures[brick];
 }
 
 QString brickName(int brick)
 {
     Q_ASSERT_X(brick >= 0 && brick < kBrickKinds, "brickName", "no such brick");
-    static const std::array<const char*, kBrickKinds> names{
+    static const IndexedArray<const char*, kBrickKinds> names{
         {"empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"}};
-    return QString::fromLatin1(names[static_cast<std::size_t>(brick)]);
+    return QString::fromLatin1(names[brick]);
 }
 
 } // namespace tessaro

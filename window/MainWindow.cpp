@@ -140,7 +140,7 @@ void MainWindow::buildMenu()
     c_.mnuAbout = c_.mnuInds->addAction(QStringLiteral("About  Tessaro ..."));
 
     connect(c_.mnuNytSpil, &QAction::triggered, this, [this] { run([this] { form_.mnuNytSpil_Click(); }); });
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < kLevels; ++k) {
         c_.mnuLevel[k]->setCheckable(true);
         connect(c_.mnuLevel[k], &QAction::triggered, this, [this, k] { run([this, k] { form_.mnuLevel_Click(k); }); });
     }
@@ -294,7 +294,7 @@ void MainWindow::mirror()
         c_.cmdOK->setEnabled(f.cmdOK.enabled);
     if (c_.cmdNy->isEnabled() != f.cmdNy.enabled)
         c_.cmdNy->setEnabled(f.cmdNy.enabled);
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < kLevels; ++k)
         if (c_.mnuLevel[k]->isChecked() != f.mnuLevel[k].checked)
             c_.mnuLevel[k]->setChecked(f.mnuLevel[k].checked);
 }

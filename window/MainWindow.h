@@ -10,7 +10,6 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 
 class QAction;
@@ -37,18 +36,18 @@ public:
         Frame* Frame1 = nullptr;
         Frame* Frame2 = nullptr;
         Frame* Frame3 = nullptr;
-        std::array<BrickView*, kBoardCells> imgBrix{};
-        std::array<BrickView*, kCodeLength> imgFind{};
-        std::array<BrickView*, kBrickKinds> ImgBriker{};
+        IndexedArray<BrickView*, kBoardCells> imgBrix{};
+        IndexedArray<BrickView*, kCodeLength> imgFind{};
+        IndexedArray<BrickView*, kBrickKinds> ImgBriker{};
         BrickView* imgValgt = nullptr;
-        std::array<ClickLabel*, kRows> lblBr{};
+        IndexedArray<ClickLabel*, kRows> lblBr{};
         QLabel* lblAntal = nullptr;
         WrapButton* cmdOK = nullptr;
         WrapButton* cmdNy = nullptr;
         QMenu* mnuInds = nullptr;
         QAction* mnuNytSpil = nullptr;
         QMenu* mnuSv = nullptr;
-        std::array<QAction*, kLevels> mnuLevel{};
+        IndexedArray<QAction*, kLevels> mnuLevel{};
         QAction* mnuAbout = nullptr;
     };
     const Controls& controls() const { return c_; }

@@ -10,9 +10,10 @@ namespace {
 
 #ifdef TESSARO_CHECKED_BUILD
 // An index the compiler cannot see through.
-std::size_t past(std::size_t size)
+template <typename Index>
+Index past(std::size_t size)
 {
-    volatile std::size_t index = size;
+    volatile Index index = static_cast<Index>(size);
     return index;
 }
 
@@ -21,8 +22,12 @@ TEST(CheckedBuildDeathTest, AnIndexPastABoardColumnStops)
     ScriptedRuntime rt;
     Form1 form(rt);
     // Row 32 of cell 0 would be row 0 of cell 1, still inside Form1.
-    EXPECT_DEATH(form.Board[0][past(form.Board[0].size())] = 1, "");
-    EXPECT_DEATH(form.Secret[past(form.Secret.size())] = 1, "");
+    EXPECT_DEATH(form.Board[0][past<int>(form.Board[0].size())] = 1, "");
+    EXPECT_DEATH(form.Secret[past<int>(form.Secret.size())] = 1, "");
+    EXPECT_DEATH(form.Secret[-past<int>(1)] = 1, "");
+    // The standard library's own check of the array underneath, too.
+    auto& column = static_cast<std::array<Byte, Form1::kBoardRowSlots>&>(form.Board[0]);
+    EXPECT_DEATH(column[past<std::size_t>(column.size())] = 1, "");
 }
 #endif
 

@@ -37,7 +37,7 @@ protected:
     }
 
     // Fills the row in play through the palette and the board, as a player does.
-    void fillRow(const std::array<int, 5>& bricks)
+    void fillRow(const IndexedArray<int, kCodeLength>& bricks)
     {
         for (int c = 0; c < 5; ++c) {
             form.ImgBriker_Click(bricks[c]);
@@ -46,7 +46,7 @@ protected:
     }
 
     // Fills the row in play and submits it; returns the caption it scored.
-    std::string submit(const std::array<int, 5>& bricks)
+    std::string submit(const IndexedArray<int, kCodeLength>& bricks)
     {
         const int row = form.CurRow;
         fillRow(bricks);
@@ -54,7 +54,7 @@ protected:
         return form.lblBr[row].caption;
     }
 
-    std::array<int, 5> secret() const
+    IndexedArray<int, kCodeLength> secret() const
     {
         return {form.Secret[0], form.Secret[1], form.Secret[2], form.Secret[3], form.Secret[4]};
     }

@@ -22,15 +22,15 @@ TEST_F(StartedGame, ACellOfTheRowInPlayTakesTheSelectedBrick)
 {
     start();
     form.ImgBriker_Click(kGreen);
-    form.imgBrix_Click(77); // row 15, cell 2
+    form.imgBrix_Click(cellIndex(15, 2));
     EXPECT_EQ(form.Board[2][15], kGreen);
-    EXPECT_EQ(form.imgBrix[77].picture, kGreen);
+    EXPECT_EQ(form.imgBrix[cellIndex(15, 2)].picture, kGreen);
     EXPECT_TRUE(invariantsHold(form));
 
     form.ImgBriker_Click(kEmptyTile);
-    form.imgBrix_Click(77);
+    form.imgBrix_Click(cellIndex(15, 2));
     EXPECT_EQ(form.Board[2][15], kEmptyTile) << "the empty tile empties a cell";
-    EXPECT_EQ(form.imgBrix[77].picture, kEmptyTile);
+    EXPECT_EQ(form.imgBrix[cellIndex(15, 2)].picture, kEmptyTile);
     EXPECT_TRUE(invariantsHold(form));
 }
 

@@ -168,7 +168,7 @@ TEST_F(StartedGame, DrawsCoverEveryBrickUniformly)
     start();
     rt.answerNext({Answer::Yes});
     form.mnuLevel_Click(1);
-    std::array<int, 8> counts{};
+    IndexedArray<int, kBrickKinds> counts{};
     const int rounds = 4000;
     for (int round = 0; round < rounds; ++round) {
         form.mnuNytSpil_Click();
@@ -247,13 +247,13 @@ TEST_F(StartedGame, ClicksLandOnTheirRowAndCell)
 {
     start({1, 2, 3, 4, 5});
     form.ImgBriker_Click(kYellow);
-    form.imgBrix_Click(79);
+    form.imgBrix_Click(cellIndex(15, 4));
     EXPECT_EQ(form.Board[4][15], kYellow);
     form.cmdOK_Click();
     form.ImgBriker_Click(kBlue);
     form.imgBrix_Click(74);
     EXPECT_EQ(form.Board[4][14], kBlue);
-    form.imgBrix_Click(79); // row 15 is no longer in play: picked up
+    form.imgBrix_Click(cellIndex(15, 4)); // row 15 is no longer in play: picked up
     EXPECT_EQ(form.SelColor, kYellow);
     EXPECT_TRUE(invariantsHold(form));
 }

@@ -72,7 +72,7 @@ TEST(Score, AgreesWithTheCountingRuleOnRandomRows)
             guess[p] = static_cast<Byte>(brick(random));
         }
         Score expected;
-        std::array<int, kBrickKinds> hiddenLeft{}, guessLeft{};
+        IndexedArray<int, kBrickKinds> hiddenLeft{}, guessLeft{};
         for (int p = 0; p < kCodeLength; ++p) {
             if (code[p] == guess[p]) {
                 ++expected.black;

@@ -69,7 +69,7 @@ TEST(Random, ValuesLieInTheUnitIntervalAndSpreadOverEighths)
         const double value = random.next();
         ASSERT_GE(value, 0.0);
         ASSERT_LT(value, 1.0);
-        ++eighths[static_cast<int>(value * 8)];
+        ++eighths[static_cast<std::size_t>(value * 8)];
     }
     for (int count : eighths)
         EXPECT_NEAR(count, 10000, 600);

@@ -46,10 +46,10 @@ void AccessibilityTest::boardCellsNameRowCellAndBrick()
 {
     ShownWindow shown;
     const auto& c = shown.controls();
-    QCOMPARE(nameOf(c.imgBrix[77]), QStringLiteral("row 1, cell 3: empty tile"));
+    QCOMPARE(nameOf(c.imgBrix[cellIndex(15, 2)]), QStringLiteral("row 1, cell 3: empty tile"));
     click(c.ImgBriker[kGreen]);
-    click(c.imgBrix[77]);
-    QCOMPARE(nameOf(c.imgBrix[77]), QStringLiteral("row 1, cell 3: green"));
+    click(c.imgBrix[cellIndex(15, 2)]);
+    QCOMPARE(nameOf(c.imgBrix[cellIndex(15, 2)]), QStringLiteral("row 1, cell 3: green"));
     QCOMPARE(nameOf(c.imgBrix[0]), QStringLiteral("row 16, cell 1: empty tile"));
     QCOMPARE(roleOf(c.imgBrix[0]), QAccessible::Button);
 }
@@ -123,7 +123,7 @@ void AccessibilityTest::pressingAResultExplainsIt()
     ShownWindow shown;
     BoxAnswerer answerer;
     press(shown.controls().lblBr[15]);
-    QCOMPARE(answerer.seen.size(), std::size_t(1));
+    QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("What does it mean : Next"));
     QCOMPARE(roleOf(shown.controls().lblBr[15]), QAccessible::StaticText);
 }
@@ -172,7 +172,7 @@ void AccessibilityTest::noPressBehindAModalBox()
         click(c.lblBr[0]);
     QCOMPARE(pressesTried, 3);
     QVERIFY2(!secondBox, "the label's press opened a box over the box");
-    QCOMPARE(answerer.seen.size(), std::size_t(1));
+    QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(shown.form().SelColor, selectedBefore);
     QCOMPARE(shown.form().Board[0][15], cellBefore);
     QCOMPARE(shown.form().imgBrix[75].picture, std::optional<Byte>(kEmptyTile));
@@ -192,18 +192,18 @@ void AccessibilityTest::brickNamesOnHover()
     for (int k = 0; k < 8; ++k)
         QCOMPARE(c.ImgBriker[k]->toolTip(), QString::fromLatin1(names[k]));
     QCOMPARE(c.imgValgt->toolTip(), QStringLiteral("empty tile"));
-    QCOMPARE(c.imgBrix[77]->toolTip(), QStringLiteral("empty tile"));
+    QCOMPARE(c.imgBrix[cellIndex(15, 2)]->toolTip(), QStringLiteral("empty tile"));
     click(c.ImgBriker[kMagenta]);
-    click(c.imgBrix[77]);
+    click(c.imgBrix[cellIndex(15, 2)]);
     QCOMPARE(c.imgValgt->toolTip(), QStringLiteral("magenta"));
-    QCOMPARE(c.imgBrix[77]->toolTip(), QStringLiteral("magenta"));
+    QCOMPARE(c.imgBrix[cellIndex(15, 2)]->toolTip(), QStringLiteral("magenta"));
     for (int p = 0; p < 5; ++p)
         QCOMPARE(c.imgFind[p]->toolTip(), QString());
     QCOMPARE(c.lblBr[15]->toolTip(), QString());
 
     // The tooltip a player sees on hover is the brick's name.
-    QHelpEvent hover(QEvent::ToolTip, c.imgBrix[77]->rect().center(), c.imgBrix[77]->mapToGlobal(c.imgBrix[77]->rect().center()));
-    QApplication::sendEvent(c.imgBrix[77], &hover);
+    QHelpEvent hover(QEvent::ToolTip, c.imgBrix[cellIndex(15, 2)]->rect().center(), c.imgBrix[cellIndex(15, 2)]->mapToGlobal(c.imgBrix[cellIndex(15, 2)]->rect().center()));
+    QApplication::sendEvent(c.imgBrix[cellIndex(15, 2)], &hover);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("magenta"));
     QToolTip::hideText();

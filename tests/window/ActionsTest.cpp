@@ -17,7 +17,7 @@ namespace {
 const QColor kBlackText(0, 0, 0);
 
 // A brick that the (Easy, all different) hidden code does not hold.
-int brickNotIn(const std::array<int, 5>& code, int skip = 0)
+int brickNotIn(const IndexedArray<int, kCodeLength>& code, int skip = 0)
 {
     for (int k = 0; k < 8; ++k)
         if (std::find(code.begin(), code.end(), k) == code.end() && skip-- == 0)
@@ -119,7 +119,7 @@ void ActionsTest::winShowsEverythingBeforeTheBoxAndGoesOn()
     click(c.cmdOK);
 
     QVERIFY(sawWindow);
-    QCOMPARE(answerer.seen.size(), std::size_t(1));
+    QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Right"));
     QCOMPARE(answerer.seen[0].text, QStringLiteral("You guessed right in  1 tries.\n"));
     QCOMPARE(answerer.seen[0].buttons, QStringList{"OK"});
@@ -133,7 +133,7 @@ void ActionsTest::winShowsEverythingBeforeTheBoxAndGoesOn()
     shown.fillRow(code);
     QVERIFY(c.cmdOK->isEnabled());
     click(c.cmdOK);
-    QCOMPARE(answerer.seen.size(), std::size_t(2));
+    QCOMPARE(answerer.seen.size(), std::size_t{2});
     QCOMPARE(answerer.seen[1].text, QStringLiteral("You guessed right in  2 tries.\n"));
 }
 
@@ -146,7 +146,7 @@ void ActionsTest::newGameButtonAfterAWin()
     click(c.cmdOK);
     QVERIFY(c.cmdNy->isEnabled());
     click(c.cmdNy);
-    QCOMPARE(answerer.seen.size(), std::size_t(1)); // New Game asks nothing
+    QCOMPARE(answerer.seen.size(), std::size_t{1}); // New Game asks nothing
     QVERIFY(!c.cmdNy->isEnabled());
     QVERIFY(c.cmdOK->isEnabled());
     QCOMPARE(c.lblAntal->text(), QStringLiteral("1"));
@@ -158,22 +158,22 @@ void ActionsTest::newGameButtonAfterAWin()
 void ActionsTest::difficulty_data()
 {
     QTest::addColumn<int>("item");
-    QTest::addColumn<int>("press"); // 0: no box may open
+    QTest::addColumn<QMessageBox::StandardButton>("press"); // NoButton: no box may open
     QTest::addColumn<int>("level");
-    QTest::newRow("Easy again") << 0 << 0 << 0;
-    QTest::newRow("Hard, No") << 1 << int(QMessageBox::No) << 0;
-    QTest::newRow("Hard, Yes") << 1 << int(QMessageBox::Yes) << 1;
+    QTest::newRow("Easy again") << 0 << QMessageBox::NoButton << 0;
+    QTest::newRow("Hard, No") << 1 << QMessageBox::No << 0;
+    QTest::newRow("Hard, Yes") << 1 << QMessageBox::Yes << 1;
 }
 
 void ActionsTest::difficulty()
 {
     QFETCH(int, item);
-    QFETCH(int, press);
+    QFETCH(QMessageBox::StandardButton, press);
     QFETCH(int, level);
     ShownWindow shown;
     const auto& c = shown.controls();
-    BoxAnswerer answerer(press ? std::vector{QMessageBox::StandardButton(press)}
-                               : std::vector<QMessageBox::StandardButton>{});
+    BoxAnswerer answerer(press == QMessageBox::NoButton ? std::vector<QMessageBox::StandardButton>{}
+                                                        : std::vector{press});
     click(c.cmdOK);
     QCOMPARE(shown.form().Tries, 2);
     answerer.seen.clear();
@@ -186,19 +186,19 @@ void ActionsTest::difficulty()
 
     c.mnuLevel[item]->trigger();
 
-    if (press == 0) {
+    if (press == QMessageBox::NoButton) {
         QVERIFY(answerer.seen.empty());
     } else {
-        QCOMPARE(answerer.seen.size(), std::size_t(1));
+        QCOMPARE(answerer.seen.size(), std::size_t{1});
         QCOMPARE(answerer.seen[0].title, QStringLiteral("New Game ?"));
         QCOMPARE(answerer.seen[0].text,
                  QStringLiteral("If you chance level, you have to restart.\nAre you sure ?"));
         QCOMPARE(answerer.seen[0].buttons, (QStringList{"Yes", "No"}));
     }
-    QCOMPARE(int(shown.form().Level), level);
+    QCOMPARE(static_cast<int>(shown.form().Level), level);
     QCOMPARE(c.mnuLevel[level]->isChecked(), true);
     QCOMPARE(c.mnuLevel[1 - level]->isChecked(), false);
-    const bool newRound = press == int(QMessageBox::Yes);
+    const bool newRound = press == QMessageBox::Yes;
     QCOMPARE(c.lblAntal->text(), newRound ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
@@ -216,10 +216,10 @@ void ActionsTest::explanation()
     click(c.lblBr[15]);
     click(c.lblBr[14]);
     click(c.lblBr[0]);
-    QCOMPARE(answerer.seen.size(), std::size_t(3));
+    QCOMPARE(answerer.seen.size(), std::size_t{3});
     const char* captions[] = {"2p 1c", "Next", "0p 0c"};
     const int numbers[][2] = {{2, 1}, {0, 0}, {0, 0}};
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < answerer.seen.size(); ++i) {
         QCOMPARE(answerer.seen[i].title, QStringLiteral("What does it mean : ") + captions[i]);
         QCOMPARE(answerer.seen[i].text,
                  QStringLiteral("There is %1 correct Placed bricks with the correct color.\n"
@@ -235,7 +235,7 @@ void ActionsTest::about()
     ShownWindow shown;
     BoxAnswerer answerer;
     shown.controls().mnuAbout->trigger();
-    QCOMPARE(answerer.seen.size(), std::size_t(1));
+    QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("About Tessaro"));
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
     const QStringList lines = answerer.seen[0].text.split(QLatin1Char('\n'));

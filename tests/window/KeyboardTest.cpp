@@ -94,13 +94,13 @@ void KeyboardTest::digitsFillTheRowAndEnterSubmits()
     press(&w(), Qt::Key_Backspace);
     typeDigits(&w(), {code[0], code[1]});
     for (int c = 0; c < 5; ++c)
-        QCOMPARE(int(form().Board[c][15]), code[c]);
-    QCOMPARE(shown_->controls().imgBrix[77]->picture().cacheKey(),
+        QCOMPARE(static_cast<int>(form().Board[c][15]), code[c]);
+    QCOMPARE(shown_->controls().imgBrix[cellIndex(15, 2)]->picture().cacheKey(),
              shown_->controls().ImgBriker[code[2]]->picture().cacheKey());
 
     BoxAnswerer answerer;
     press(&w(), Qt::Key_Return);
-    QCOMPARE(answerer.seen.size(), std::size_t(1));
+    QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("Right"));
     QCOMPARE(form().Tries, 2);
     QCOMPARE(form().CurRow, 14);
@@ -108,32 +108,32 @@ void KeyboardTest::digitsFillTheRowAndEnterSubmits()
 
 void KeyboardTest::keysWithModifiersAndOtherDigitsDoNothing_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << int(Qt::ControlModifier);
-    QTest::newRow("Alt+3") << int(Qt::Key_3) << int(Qt::AltModifier);
-    QTest::newRow("Shift+3") << int(Qt::Key_3) << int(Qt::ShiftModifier);
-    QTest::newRow("Meta+3") << int(Qt::Key_3) << int(Qt::MetaModifier);
-    QTest::newRow("8") << int(Qt::Key_8) << 0;
-    QTest::newRow("9") << int(Qt::Key_9) << 0;
-    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Ctrl+3") << Qt::Key_3 << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Alt+3") << Qt::Key_3 << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Shift+3") << Qt::Key_3 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Meta+3") << Qt::Key_3 << Qt::KeyboardModifiers(Qt::MetaModifier);
+    QTest::newRow("8") << Qt::Key_8 << Qt::KeyboardModifiers();
+    QTest::newRow("9") << Qt::Key_9 << Qt::KeyboardModifiers();
+    QTest::newRow("Ctrl+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier);
 }
 
 void KeyboardTest::keysWithModifiersAndOtherDigitsDoNothing()
 {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     const auto board = form().Board;
-    press(&w(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    press(&w(), key, modifiers);
     QVERIFY(form().Board == board);
-    QCOMPARE(int(form().SelColor), 0);
+    QCOMPARE(static_cast<int>(form().SelColor), 0);
     QCOMPARE(form().Tries, 1);
 }
 
 void KeyboardTest::keypadDigitsAndEnter()
 {
     press(&w(), Qt::Key_6, Qt::KeypadModifier);
-    QCOMPARE(int(form().Board[0][15]), 6);
+    QCOMPARE(static_cast<int>(form().Board[0][15]), 6);
     BoxAnswerer answerer;
     press(&w(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(form().Tries, 2);
@@ -157,7 +157,7 @@ void KeyboardTest::enterWhileOKIsOffDoesNothing()
     press(&w(), Qt::Key_Return);
     QCOMPARE(form().Tries, 3);
     press(&w(), Qt::Key_4);
-    QCOMPARE(int(form().Board[4][13]), 4);
+    QCOMPARE(static_cast<int>(form().Board[4][13]), 4);
 }
 
 void KeyboardTest::theScoredRowAnnouncesItsResult()
@@ -175,16 +175,16 @@ void KeyboardTest::theScoredRowAnnouncesItsResult()
         return e.object == scored && e.type == QAccessible::Alert && e.name == QStringLiteral("1p 0c");
     });
     QVERIFY(announced);
-    QCOMPARE(events.seen.size(), std::size_t(1));
+    QCOMPARE(events.seen.size(), std::size_t{1});
 
     // By mouse too; and a press of a disabled O.K. announces nothing.
     typeDigits(&w(), {other});
     click(shown_->controls().cmdOK);
-    QCOMPARE(events.seen.size(), std::size_t(2));
-    QCOMPARE(events.seen[1].object, (QObject*)shown_->controls().lblBr[14]);
+    QCOMPARE(events.seen.size(), std::size_t{2});
+    QCOMPARE(events.seen[1].object, static_cast<QObject*>(shown_->controls().lblBr[14]));
     QCOMPARE(events.seen[1].name, shown_->controls().lblBr[14]->text());
     press(&w(), Qt::Key_Return);
-    QCOMPARE(events.seen.size(), std::size_t(2));
+    QCOMPARE(events.seen.size(), std::size_t{2});
 }
 
 void KeyboardTest::accessKeysStillWork()
@@ -203,7 +203,7 @@ void KeyboardTest::accessKeysStillWork()
     QVERIFY(!form().cmdNy.enabled);
     // And the next row typed starts at its left again.
     press(&w(), Qt::Key_5);
-    QCOMPARE(int(form().Board[0][15]), 5);
+    QCOMPARE(static_cast<int>(form().Board[0][15]), 5);
 }
 
 QTEST_MAIN(KeyboardTest)

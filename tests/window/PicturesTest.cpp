@@ -11,7 +11,7 @@ using namespace tessaro::testing;
 namespace {
 
 // The design of every brick: . face grey, D dark grey, L white, C disc colour.
-const std::array<const char*, 17> kDesign{{
+const IndexedArray<const char*, 17> kDesign{{
     ".DDDDDDDDDDDDDDD.", "D...............L", "D...............L", "D.....DDDDD.....L",
     "D....DCCCCCD....L", "D...DCCCCCCCD...L", "D..DCCCCCCCCCD..L", "D..DCCCCCCCCCD..L",
     "D..DCCCCCCCCCD..L", "D..DCCCCCCCCCD..L", "D..DCCCCCCCCCD..L", "D...DCCCCCCCD...L",
@@ -19,7 +19,7 @@ const std::array<const char*, 17> kDesign{{
     ".LLLLLLLLLLLLLLL.",
 }};
 
-const std::array<QRgb, 8> kDiscColour{{0, qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 191, 0),
+const IndexedArray<QRgb, kBrickKinds> kDiscColour{{0, qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 191, 0),
                                        qRgb(255, 255, 0), qRgb(0, 0, 0), qRgb(255, 255, 255),
                                        qRgb(255, 0, 255)}};
 
@@ -87,15 +87,15 @@ void PicturesTest::placedBrickShowsThePalettePicture()
 {
     ShownWindow shown;
     const auto& c = shown.controls();
-    QVERIFY(mismatch(grabbed(c.imgBrix[77]), kEmptyTile).isEmpty());
+    QVERIFY(mismatch(grabbed(c.imgBrix[cellIndex(15, 2)]), kEmptyTile).isEmpty());
     click(c.ImgBriker[kGreen]);
-    click(c.imgBrix[77]);
-    QString wrong = mismatch(grabbed(c.imgBrix[77]), kGreen);
+    click(c.imgBrix[cellIndex(15, 2)]);
+    QString wrong = mismatch(grabbed(c.imgBrix[cellIndex(15, 2)]), kGreen);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     wrong = mismatch(grabbed(c.imgValgt), kGreen);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     // The same picture, shared with the palette.
-    QCOMPARE(c.imgBrix[77]->picture().cacheKey(), c.ImgBriker[kGreen]->picture().cacheKey());
+    QCOMPARE(c.imgBrix[cellIndex(15, 2)]->picture().cacheKey(), c.ImgBriker[kGreen]->picture().cacheKey());
 }
 
 void PicturesTest::emptyTileAndWhiteDiffer()
@@ -148,11 +148,11 @@ void PicturesTest::icon()
     // Along a row through the middle: shadow grey right of the black right
     // edge, and see-through beyond; below the base line, the shadow.
     const int row = size / 2;
-    int right = size - 1;
-    while (right > 0 && qAlpha(image.pixel(right, row)) == 0)
-        --right;
-    QCOMPARE(image.pixel(right, row) | 0xFF000000, qRgb(128, 128, 128));
-    int edge = right;
+    int rightmost = size - 1;
+    while (rightmost > 0 && qAlpha(image.pixel(rightmost, row)) == 0)
+        --rightmost;
+    QCOMPARE(image.pixel(rightmost, row) | 0xFF000000, qRgb(128, 128, 128));
+    int edge = rightmost;
     while (edge > 0 && (image.pixel(edge, row) | 0xFF000000) == qRgb(128, 128, 128))
         --edge;
     QCOMPARE(image.pixel(edge, row) | 0xFF000000, qRgb(0, 0, 0));

@@ -124,7 +124,7 @@ public:
     const MainWindow::Controls& controls() const { return window.controls(); }
 
     // Fills the row in play with the palette and the board, by mouse.
-    void fillRow(const std::array<int, 5>& bricks)
+    void fillRow(const IndexedArray<int, kCodeLength>& bricks)
     {
         for (int c = 0; c < 5; ++c) {
             click(controls().ImgBriker[bricks[c]]);
@@ -132,7 +132,7 @@ public:
         }
     }
 
-    std::array<int, 5> secret() const
+    IndexedArray<int, kCodeLength> secret() const
     {
         const Form1& f = form();
         return {f.Secret[0], f.Secret[1], f.Secret[2], f.Secret[3], f.Secret[4]};
