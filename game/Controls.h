@@ -50,9 +50,18 @@ inline constexpr int kCodeLength = 5;
 // The difficulty levels: 0 Easy, 1 Hard.
 inline constexpr int kLevels = 2;
 
-constexpr int rowOf(int index) { return index / kCellsPerRow; }
-constexpr int cellOf(int index) { return index % kCellsPerRow; }
-constexpr int cellIndex(int row, int cell) { return row * kCellsPerRow + cell; }
+constexpr int rowOf(int index)
+{
+    return index / kCellsPerRow;
+}
+constexpr int cellOf(int index)
+{
+    return index % kCellsPerRow;
+}
+constexpr int cellIndex(int row, int cell)
+{
+    return row * kCellsPerRow + cell;
+}
 
 // An image control: the brick whose picture it shows (none before the game
 // gives it one) and whether it is visible.

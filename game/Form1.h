@@ -38,22 +38,22 @@ public:
     // Board[cell][row], a brick index.
     IndexedArray<IndexedArray<Byte, kBoardRowSlots>, kBoardCellSlots> Board{};
     IndexedArray<Byte, kSecretSlots> Secret{}; // the hidden code, position 0..4
-    Byte SelColor = 0;                           // the selected brick
-    Byte CurRow = 0;                             // the row in play, 0..15
-    Byte LastPos = 0;                            // the last position of the code
-    std::int32_t Tries = 0;                      // the number of the guess in play
-    Byte Level = 0;                              // 0 Easy, 1 Hard
+    Byte SelColor = 0;                         // the selected brick
+    Byte CurRow = 0;                           // the row in play, 0..15
+    Byte LastPos = 0;                          // the last position of the code
+    std::int32_t Tries = 0;                    // the number of the guess in play
+    Byte Level = 0;                            // 0 Easy, 1 Hard
 
     // --- Controls, at their design-time values until the Load event.
-    IndexedArray<Image, kBoardCells> imgBrix;  // the board cells
-    IndexedArray<Image, kCodeLength> imgFind;  // the hidden row
+    IndexedArray<Image, kBoardCells> imgBrix;   // the board cells
+    IndexedArray<Image, kCodeLength> imgFind;   // the hidden row
     IndexedArray<Image, kBrickKinds> ImgBriker; // the palette: element k shows brick k
-    Image imgValgt;                              // the selected brick
-    IndexedArray<Label, kRows> lblBr;          // the result label of each row
-    Label lblAntal;                              // the number of the try
+    Image imgValgt;                             // the selected brick
+    IndexedArray<Label, kRows> lblBr;           // the result label of each row
+    Label lblAntal;                             // the number of the try
     Button cmdOK;
-    Button cmdNy;                                // New Game
-    IndexedArray<MenuItem, kLevels> mnuLevel;  // Easy, Hard
+    Button cmdNy;                             // New Game
+    IndexedArray<MenuItem, kLevels> mnuLevel; // Easy, Hard
 
     // --- Events. The index arguments are those of the clicked control; an
     // index outside the control array is a programming error (asserted in

@@ -103,8 +103,8 @@ void Form1::lblBr_Click(int index)
 
 void Form1::mnuAbout_Click()
 {
-    rt_.messageBox(about_.nameAndVersion + "\r" + about_.authorship + "\r" + "Email : " +
-                       about_.email + "\r" + "Homepage : " + about_.homepage,
+    rt_.messageBox(about_.nameAndVersion + "\r" + about_.authorship + "\r" + "Email : " + about_.email +
+                       "\r" + "Homepage : " + about_.homepage,
                    BoxStyle::Information, "About Tessaro");
 }
 

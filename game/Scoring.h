@@ -6,7 +6,6 @@
 
 #include "Controls.h"
 
-
 namespace tessaro {
 
 // A code or a guess: one brick per position.

@@ -16,11 +16,16 @@ namespace {
 class PressableAccessible : public QAccessibleWidget {
 public:
     PressableAccessible(QWidget* widget, QAccessible::Role role, bool pressable, std::function<void()> press)
-        : QAccessibleWidget(widget, role), pressable_(pressable), press_(std::move(press))
+        : QAccessibleWidget(widget, role),
+          pressable_(pressable),
+          press_(std::move(press))
     {
     }
 
-    QStringList actionNames() const override { return pressable_ ? QStringList{pressAction()} : QStringList{}; }
+    QStringList actionNames() const override
+    {
+        return pressable_ ? QStringList{pressAction()} : QStringList{};
+    }
 
     void doAction(const QString& action) override
     {

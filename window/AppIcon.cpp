@@ -80,18 +80,19 @@ QImage drawSmall()
     constexpr int kTipRows = 2;
     // The diamond: its centre pixel and the four next to it.
     static const QPoint kDiamondCentre(7, 7);
-    return warningTriangle(16, QRect(QPoint(0, 0), QPoint(14, 13)), QColor(255, 255, 0),
-                           [](QPainter& painter, const QPolygon& shape) {
-                               painter.save();
-                               const int top = shape[kApex].y();
-                               painter.setClipRect(QRect(0, top, painter.device()->width(), kTipRows));
-                               fill(painter, shape, kBlack);
-                               painter.restore();
-                               painter.setCompositionMode(QPainter::CompositionMode_Clear);
-                               painter.fillRect(kDiamondCentre.x(), kDiamondCentre.y() - 1, 1, 3, Qt::transparent);
-                               painter.fillRect(kDiamondCentre.x() - 1, kDiamondCentre.y(), 3, 1, Qt::transparent);
-                               painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                           });
+    return warningTriangle(
+        16, QRect(QPoint(0, 0), QPoint(14, 13)), QColor(255, 255, 0),
+        [](QPainter& painter, const QPolygon& shape) {
+            painter.save();
+            const int top = shape[kApex].y();
+            painter.setClipRect(QRect(0, top, painter.device()->width(), kTipRows));
+            fill(painter, shape, kBlack);
+            painter.restore();
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(kDiamondCentre.x(), kDiamondCentre.y() - 1, 1, 3, Qt::transparent);
+            painter.fillRect(kDiamondCentre.x() - 1, kDiamondCentre.y(), 3, 1, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        });
 }
 
 } // namespace

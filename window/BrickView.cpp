@@ -36,7 +36,8 @@ void BrickView::mousePressEvent(QMouseEvent* event)
 void BrickView::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click is a press and a release of the left button on the same image.
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QWidget::mouseReleaseEvent(event);
     if (click)

@@ -13,8 +13,8 @@
 #include "WrapButton.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -31,14 +31,29 @@ constexpr QRect kImgValgt = twips(180, 240, 255, 255);
 constexpr QRect kLblAntal = twips(1860, 180, 735, 375);
 constexpr QRect kCmdOK = twips(60, 4920, 675, 735);
 constexpr QRect kCmdNy = twips(60, 5760, 675, 735);
-constexpr QRect boardCell(int row, int cell) { return twips(120 + 360 * cell, 240 + 360 * row, 255, 255); }
-constexpr QRect resultLabel(int row) { return twips(1920, 240 + 360 * row, 615, 255); }
-constexpr QRect hiddenBrick(int position) { return twips(120 + 360 * position, 240, 255, 255); }
-constexpr QRect paletteBrick(int brick) { return twips(240, 1320 + 360 * brick, 255, 255); }
+constexpr QRect boardCell(int row, int cell)
+{
+    return twips(120 + 360 * cell, 240 + 360 * row, 255, 255);
+}
+constexpr QRect resultLabel(int row)
+{
+    return twips(1920, 240 + 360 * row, 615, 255);
+}
+constexpr QRect hiddenBrick(int position)
+{
+    return twips(120 + 360 * position, 240, 255, 255);
+}
+constexpr QRect paletteBrick(int brick)
+{
+    return twips(240, 1320 + 360 * brick, 255, 255);
+}
 
 // Rows and cells as the player counts them: row 1 at the bottom, where play
 // starts, cells from 1 at the left.
-int playerRow(int row) { return kRows - row; }
+int playerRow(int row)
+{
+    return kRows - row;
+}
 
 QString boardCellName(int index, std::optional<Byte> brick)
 {
@@ -142,7 +157,8 @@ void MainWindow::buildMenu()
     connect(c_.mnuNytSpil, &QAction::triggered, this, [this] { run([this] { form_.mnuNytSpil_Click(); }); });
     for (int k = 0; k < kLevels; ++k) {
         c_.mnuLevel[k]->setCheckable(true);
-        connect(c_.mnuLevel[k], &QAction::triggered, this, [this, k] { run([this, k] { form_.mnuLevel_Click(k); }); });
+        connect(c_.mnuLevel[k], &QAction::triggered, this,
+                [this, k] { run([this, k] { form_.mnuLevel_Click(k); }); });
     }
     connect(c_.mnuAbout, &QAction::triggered, this, [this] { run([this] { form_.mnuAbout_Click(); }); });
 }
@@ -176,7 +192,8 @@ void MainWindow::buildControls()
     for (int i = 0; i < kBoardCells; ++i) {
         c_.imgBrix[i] = new BrickView(c_.Frame1, true);
         c_.imgBrix[i]->setGeometry(boardCell(rowOf(i), cellOf(i)));
-        connect(c_.imgBrix[i], &BrickView::clicked, this, [this, i] { run([this, i] { form_.imgBrix_Click(i); }); });
+        connect(c_.imgBrix[i], &BrickView::clicked, this,
+                [this, i] { run([this, i] { form_.imgBrix_Click(i); }); });
     }
     for (int r = 0; r < kRows; ++r) {
         c_.lblBr[r] = new ClickLabel(c_.Frame1);
@@ -184,14 +201,16 @@ void MainWindow::buildControls()
         c_.lblBr[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         c_.lblBr[r]->setTextFormat(Qt::PlainText);
         c_.lblBr[r]->setAccessibleDescription(QStringLiteral("result of row %1").arg(playerRow(r)));
-        connect(c_.lblBr[r], &ClickLabel::clicked, this, [this, r] { run([this, r] { form_.lblBr_Click(r); }); });
+        connect(c_.lblBr[r], &ClickLabel::clicked, this,
+                [this, r] { run([this, r] { form_.lblBr_Click(r); }); });
     }
 
     for (int k = 0; k < kBrickKinds; ++k) {
         c_.ImgBriker[k] = new BrickView(c_.client, true);
         c_.ImgBriker[k]->setGeometry(paletteBrick(k));
         c_.ImgBriker[k]->setAccessibleDescription(QStringLiteral("palette"));
-        connect(c_.ImgBriker[k], &BrickView::clicked, this, [this, k] { run([this, k] { form_.ImgBriker_Click(k); }); });
+        connect(c_.ImgBriker[k], &BrickView::clicked, this,
+                [this, k] { run([this, k] { form_.ImgBriker_Click(k); }); });
     }
 
     c_.cmdOK = new WrapButton(QStringLiteral("O.K."), c_.client);
@@ -224,7 +243,8 @@ void MainWindow::buildKeyboard()
     };
     for (int k = 0; k < kBrickKinds; ++k) {
         const auto digit = Qt::Key(Qt::Key_0 + k);
-        for (Qt::KeyboardModifiers pad : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)})
+        for (Qt::KeyboardModifiers pad :
+             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)})
             onKey(QKeyCombination(pad, digit), [this, k] { run([this, k] { keys_.digit(k); }); });
     }
     onKey(QKeyCombination(Qt::Key_Backspace), [this] { keys_.backspace(); });

@@ -186,8 +186,7 @@ public:
             fail("the cell click did not place the brick and enable O.K.");
 
         const int next = (row + tessaro::kRows - 1) % tessaro::kRows;
-        const double okTime =
-            click(c_.cmdOK, {c_.lblBr[row], c_.lblBr[next], c_.lblAntal, c_.cmdOK}, "O.K.");
+        const double okTime = click(c_.cmdOK, {c_.lblBr[row], c_.lblBr[next], c_.lblAntal, c_.cmdOK}, "O.K.");
         settle();
         if (f.CurRow != next || c_.lblBr[next]->text() != QStringLiteral("Next") || c_.cmdOK->isEnabled())
             fail("O.K. did not score the row and move on");

@@ -73,9 +73,8 @@ struct Options {
 [[noreturn]] void usage(const char* why)
 {
     std::fprintf(stderr, "startup_launcher: %s\n", why);
-    std::fprintf(stderr,
-                 "usage: startup_launcher [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N]\n"
-                 "                        [--verbose] NAME=PROGRAM ... BASE=PROGRAM\n");
+    std::fprintf(stderr, "usage: startup_launcher [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N]\n"
+                         "                        [--verbose] NAME=PROGRAM ... BASE=PROGRAM\n");
     std::exit(2);
 }
 
@@ -353,8 +352,8 @@ private:
         const bool whole = XRectInRegion(t.drawn, 0, 0, static_cast<unsigned>(t.width),
                                          static_cast<unsigned>(t.height)) == RectangleIn;
         if (o_.verbose)
-            std::fprintf(stderr, "  %8.2f ms  damage %d,%d %ux%u%s\n", msBetween(runStart_, now), area.x, area.y,
-                         area.width, area.height, whole ? "  (whole window drawn)" : "");
+            std::fprintf(stderr, "  %8.2f ms  damage %d,%d %ux%u%s\n", msBetween(runStart_, now), area.x,
+                         area.y, area.width, area.height, whole ? "  (whole window drawn)" : "");
         if (!whole || frameAt)
             return;
         // Damage also follows things the server does on its own; the frame
@@ -372,8 +371,8 @@ private:
 
     bool showsRoot(Window w, const Tracked& t)
     {
-        XImage* image = XGetImage(dpy_, w, 0, 0, static_cast<unsigned>(t.width), static_cast<unsigned>(t.height),
-                                  AllPlanes, ZPixmap);
+        XImage* image = XGetImage(dpy_, w, 0, 0, static_cast<unsigned>(t.width),
+                                  static_cast<unsigned>(t.height), AllPlanes, ZPixmap);
         if (!image)
             return true;
         bool found = false;
@@ -432,8 +431,8 @@ int main(int argc, char** argv)
                 XCloseDisplay(dpy);
                 return 1;
             }
-            std::printf("%s %-12s startup %8.2f ms  map %8.2f ms  rss %7ld KiB\n",
-                        warm ? "warmup" : "run   ", p->name.c_str(), r.startupMs, r.mapMs, r.rssKiB);
+            std::printf("%s %-12s startup %8.2f ms  map %8.2f ms  rss %7ld KiB\n", warm ? "warmup" : "run   ",
+                        p->name.c_str(), r.startupMs, r.mapMs, r.rssKiB);
             if (!warm) {
                 p->startupMs.push_back(r.startupMs);
                 p->mapMs.push_back(r.mapMs);

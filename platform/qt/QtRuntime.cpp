@@ -9,7 +9,8 @@
 namespace tessaro {
 
 QtRuntime::QtRuntime(QWidget* parent, std::function<void()> beforeBox)
-    : parent_(parent), beforeBox_(std::move(beforeBox))
+    : parent_(parent),
+      beforeBox_(std::move(beforeBox))
 {
 }
 

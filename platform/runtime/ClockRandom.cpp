@@ -13,8 +13,8 @@ ClockRandom::ClockRandom()
 
 void ClockRandom::reseed()
 {
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     std::array<std::uint32_t, 6> words{static_cast<std::uint32_t>(ticks),
                                        static_cast<std::uint32_t>(ticks >> 32)};
     try {

@@ -8,12 +8,14 @@ namespace tessaro {
 
 Rgb Runtime::paletteColour(int entry)
 {
+    // clang-format off
     static constexpr std::array<Rgb, 16> kPalette{{
         {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
         {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
         {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
         {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
     }};
+    // clang-format on
     assert(entry >= 0 && entry < 16);
     if (entry < 0 || entry >= 16)
         return kPalette[0];

@@ -39,7 +39,7 @@ protected:
     // Fills the row in play through the palette and the board, as a player does.
     void fillRow(const IndexedArray<int, kCodeLength>& bricks)
     {
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < kCellsPerRow; ++c) {
             form.ImgBriker_Click(bricks[c]);
             form.imgBrix_Click(cellIndex(form.CurRow, c));
         }
@@ -60,8 +60,8 @@ protected:
     }
 
     ScriptedRuntime rt;
-    Form1Probe form{rt, AboutInfo{"Tessaro 1.0", "Made by the Tessaro developers",
-                                  "tessaro@example.org", "https://tessaro.example.org"}};
+    Form1Probe form{rt, AboutInfo{"Tessaro 1.0", "Made by the Tessaro developers", "tessaro@example.org",
+                                  "https://tessaro.example.org"}};
 };
 
 } // namespace tessaro::testing

@@ -48,8 +48,7 @@ bool parseResult(const std::string& caption, int& black, int& white)
             return fail("result label " + std::to_string(r) + " reads '" + label.caption + "'");
     }
     if (form.lblAntal.caption != std::to_string(form.Tries))
-        return fail("lblAntal reads " + form.lblAntal.caption + ", Tries is " +
-                    std::to_string(form.Tries));
+        return fail("lblAntal reads " + form.lblAntal.caption + ", Tries is " + std::to_string(form.Tries));
     if (form.Level > 1 || !form.mnuLevel[form.Level].checked || form.mnuLevel[1 - form.Level].checked)
         return fail("the check mark is not on the item of Level alone");
     if (form.LastPos != 4)

@@ -1,7 +1,7 @@
 // Keyboard play reaches exactly what the same clicks reach.
 
-#include "GameFixture.h"
 #include "KeyboardPlay.h"
+#include "GameFixture.h"
 
 namespace tessaro::testing {
 namespace {
@@ -59,7 +59,7 @@ protected:
             EXPECT_EQ(keyed.imgBrix[i].picture, clicked.imgBrix[i].picture) << "cell " << i;
         EXPECT_EQ(keyed.cmdOK.enabled, clicked.cmdOK.enabled);
         EXPECT_EQ(keyed.cmdNy.enabled, clicked.cmdNy.enabled);
-        for (int p = 0; p < 5; ++p)
+        for (int p = 0; p < kCodeLength; ++p)
             EXPECT_EQ(keyed.imgFind[p].visible, clicked.imgFind[p].visible);
         EXPECT_EQ(keyRt.beeps, clickRt.beeps);
         EXPECT_EQ(keyRt.boxes.size(), clickRt.boxes.size());
@@ -78,7 +78,10 @@ struct Sequence {
     std::string clicks;
 };
 
-void PrintTo(const Sequence& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const Sequence& s, std::ostream* out)
+{
+    *out << s.name;
+}
 
 class KeySequences : public KeysAndClicks, public ::testing::WithParamInterface<Sequence> {
 protected:

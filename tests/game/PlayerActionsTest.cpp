@@ -145,14 +145,12 @@ TEST_P(Difficulty, QuestionCheckMarksAndRound)
     EXPECT_TRUE(invariantsHold(form));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Difficulty,
-                         ::testing::Values(LevelChoice{0, 0, std::nullopt, 0, false},
-                                           LevelChoice{1, 1, std::nullopt, 1, false},
-                                           LevelChoice{0, 1, Answer::No, 0, false},
-                                           LevelChoice{0, 1, Answer::None, 0, false},
-                                           LevelChoice{0, 1, Answer::Yes, 1, true},
-                                           LevelChoice{1, 0, Answer::Yes, 0, true},
-                                           LevelChoice{1, 0, Answer::No, 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Difficulty,
+    ::testing::Values(LevelChoice{0, 0, std::nullopt, 0, false}, LevelChoice{1, 1, std::nullopt, 1, false},
+                      LevelChoice{0, 1, Answer::No, 0, false}, LevelChoice{0, 1, Answer::None, 0, false},
+                      LevelChoice{0, 1, Answer::Yes, 1, true}, LevelChoice{1, 0, Answer::Yes, 0, true},
+                      LevelChoice{1, 0, Answer::No, 1, false}));
 
 TEST_F(StartedGame, AConfirmedChangeDrawsByTheNewDifficulty)
 {

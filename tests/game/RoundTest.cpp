@@ -124,7 +124,7 @@ TEST_F(StartedGame, EasyCodesAlwaysHoldFiveDifferentBricks)
         form.mnuNytSpil_Click();
         const auto code = secret();
         EXPECT_EQ(std::set<int>(code.begin(), code.end()).size(), 5u);
-        for (int p = 0; p < 5; ++p)
+        for (int p = 0; p < kCodeLength; ++p)
             if (code[p] == kEmptyTile)
                 sawEmptyTileAt.insert(p);
     }
@@ -172,11 +172,11 @@ TEST_F(StartedGame, DrawsCoverEveryBrickUniformly)
     const int rounds = 4000;
     for (int round = 0; round < rounds; ++round) {
         form.mnuNytSpil_Click();
-        for (int p = 0; p < 5; ++p)
+        for (int p = 0; p < kCodeLength; ++p)
             ++counts[form.Secret[p]];
     }
     const double expected = rounds * 5 / 8.0;
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < kBrickKinds; ++k)
         EXPECT_NEAR(counts[k], expected, expected * 0.1) << "brick " << k;
 }
 
@@ -235,7 +235,8 @@ struct Coordinates {
 
 TEST(BoardCoordinates, IndexRowAndCell)
 {
-    const Coordinates table[] = {{0, 0, 0}, {4, 0, 4}, {5, 1, 0}, {74, 14, 4}, {75, 15, 0}, {77, 15, 2}, {79, 15, 4}};
+    const Coordinates table[] = {{0, 0, 0},   {4, 0, 4},   {5, 1, 0},  {74, 14, 4},
+                                 {75, 15, 0}, {77, 15, 2}, {79, 15, 4}};
     for (const Coordinates& c : table) {
         EXPECT_EQ(rowOf(c.index), c.row) << c.index;
         EXPECT_EQ(cellOf(c.index), c.cell) << c.index;

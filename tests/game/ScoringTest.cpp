@@ -1,7 +1,7 @@
 // Scoring a row against the hidden code, and the win.
 
-#include "GameFixture.h"
 #include "Scoring.h"
+#include "GameFixture.h"
 
 #include <algorithm>
 #include <ostream>
@@ -83,8 +83,8 @@ TEST(Score, AgreesWithTheCountingRuleOnRandomRows)
         }
         for (int k = 0; k < kBrickKinds; ++k)
             expected.white = static_cast<Byte>(expected.white + std::min(hiddenLeft[k], guessLeft[k]));
-        ASSERT_EQ(score(code, guess), expected) << "sample " << sample << ": " << text(code) << " vs "
-                                                << text(guess);
+        ASSERT_EQ(score(code, guess), expected)
+            << "sample " << sample << ": " << text(code) << " vs " << text(guess);
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(StartedGame, TheWinRevealsEnablesBeepsDisablesAndReports)
     bool beeped = false;
     rt.onBeep = [&] {
         beeped = true;
-        for (int p = 0; p < 5; ++p)
+        for (int p = 0; p < kCodeLength; ++p)
             EXPECT_TRUE(form.imgFind[p].visible);
         EXPECT_TRUE(form.cmdNy.enabled);
         EXPECT_TRUE(form.cmdOK.enabled) << "O.K. goes off after the beep";
@@ -172,7 +172,7 @@ TEST_F(StartedGame, TheWinRevealsEnablesBeepsDisablesAndReports)
     EXPECT_EQ(form.CurRow, 12);
     EXPECT_FALSE(form.cmdOK.enabled);
     EXPECT_TRUE(form.cmdNy.enabled);
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kCodeLength; ++p)
         EXPECT_TRUE(form.imgFind[p].visible);
     EXPECT_TRUE(invariantsHold(form));
 }

@@ -81,7 +81,7 @@ TEST_F(StartedGame, HundredThousandRandomClicksKeepEveryRule)
         ASSERT_TRUE(invariantsHold(form)) << "after step " << step;
         ASSERT_EQ(form.Tries, submittedThisRound + 1) << "after step " << step;
         ASSERT_EQ(form.cmdNy.enabled, wonThisRound) << "after step " << step;
-        for (int p = 0; p < 5; ++p)
+        for (int p = 0; p < kCodeLength; ++p)
             ASSERT_EQ(form.imgFind[p].visible, wonThisRound) << "after step " << step;
         if (rt.boxes.size() > 1000) {
             rt.boxes.clear();

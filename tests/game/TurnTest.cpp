@@ -30,7 +30,7 @@ TEST_F(StartedGame, SixteenRowsLaterRowFifteenIsInPlayAgainAndCleared)
     EXPECT_EQ(form.Tries, 17);
     EXPECT_EQ(form.lblAntal.caption, "17");
     EXPECT_EQ(form.lblBr[15].foreColor, (Rgb{0, 0, 0}));
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < kCellsPerRow; ++c) {
         EXPECT_EQ(form.Board[c][15], kEmptyTile);
         EXPECT_EQ(form.imgBrix[cellIndex(15, c)].picture, kEmptyTile);
     }
@@ -52,7 +52,7 @@ TEST_F(StartedGame, TheTurnAdvanceClearsOnlyTheNewRow)
 {
     start({1, 2, 3, 4, 5});
     submit({7, 6, 5, 4, 3});
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kCellsPerRow; ++c)
         EXPECT_EQ(form.Board[c][15], 7 - c) << "the scored row stays on the board";
     EXPECT_TRUE(invariantsHold(form));
 }

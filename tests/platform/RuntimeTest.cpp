@@ -1,7 +1,7 @@
 // The platform-free runtime services: conversions, palette and random numbers.
 
-#include "ClockRandom.h"
 #include "Runtime.h"
+#include "ClockRandom.h"
 #include "ScriptedRuntime.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +29,17 @@ TEST(Conversions, LeadingNumber)
     const struct {
         const char* text;
         std::uint32_t value;
-    } cases[] = {
-        {"2p 1c", 2}, {"1c", 1}, {"0p 0c", 0}, {"Next", 0}, {"xt", 0}, {"", 0},
-        {" 5", 0},    {"-5", 0}, {"45p", 45}, {"007", 7},   {"99999999999", 4294967295u},
-    };
+    } cases[] = {{"2p 1c", 2},
+                 {"1c", 1},
+                 {"0p 0c", 0},
+                 {"Next", 0},
+                 {"xt", 0},
+                 {"", 0},
+                 {" 5", 0},
+                 {"-5", 0},
+                 {"45p", 45},
+                 {"007", 7},
+                 {"99999999999", 4294967295u}};
     for (const auto& c : cases)
         EXPECT_EQ(Runtime::leadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -106,7 +113,8 @@ TEST(Scripted, AnswersRandomsAndRecordsInOrder)
         << "no box of a style that does not exist, and nothing recorded";
     using E = ScriptedRuntime::Event;
     rt.reseed();
-    EXPECT_EQ(rt.events, (std::vector<E>{E::Box, E::Box, E::Box, E::Beep, E::Draw, E::Draw, E::Draw, E::Reseed}));
+    EXPECT_EQ(rt.events,
+              (std::vector<E>{E::Box, E::Box, E::Box, E::Beep, E::Draw, E::Draw, E::Draw, E::Reseed}));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ namespace {
 // One client's toplevel window as the compositor saw it.
 struct Toplevel {
     QString appId;
-    bool mapped = false;      // the compositor put it on an output
-    bool destroyed = false;   // the client took it down again
+    bool mapped = false;    // the compositor put it on an output
+    bool destroyed = false; // the client took it down again
     bool protocolError = false;
 };
 
@@ -42,7 +42,8 @@ std::optional<Toplevel> toplevelAfter(qsizetype from)
 {
     const QString log = westonLog().mid(from);
     static const QRegularExpression appIdLine(
-        QStringLiteral("client (0x[0-9a-f]+)%1 rq (xdg_toplevel@\\d+)\\.set_app_id\\(\"([^\"]*)\"\\)").arg(kPid));
+        QStringLiteral("client (0x[0-9a-f]+)%1 rq (xdg_toplevel@\\d+)\\.set_app_id\\(\"([^\"]*)\"\\)")
+            .arg(kPid));
     const QRegularExpressionMatch m = appIdLine.match(log);
     if (!m.hasMatch())
         return std::nullopt;
@@ -50,7 +51,9 @@ std::optional<Toplevel> toplevelAfter(qsizetype from)
     const QString toplevel = m.captured(2);
     const QString after = log.mid(m.capturedEnd());
     auto seen = [&](const QString& pattern) {
-        return QRegularExpression(QStringLiteral("client %1%2 %3").arg(client, kPid, pattern)).match(after).hasMatch();
+        return QRegularExpression(QStringLiteral("client %1%2 %3").arg(client, kPid, pattern))
+            .match(after)
+            .hasMatch();
     };
     Toplevel t;
     t.appId = m.captured(3);

@@ -59,7 +59,7 @@ void AccessibilityTest::paletteAndSelection()
     ShownWindow shown;
     const auto& c = shown.controls();
     const char* names[] = {"empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"};
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < kBrickKinds; ++k)
         QCOMPARE(nameOf(c.ImgBriker[k]), QString::fromLatin1(names[k]));
     click(c.ImgBriker[kWhite]);
     QCOMPARE(nameOf(c.imgValgt), QStringLiteral("white"));
@@ -85,7 +85,7 @@ void AccessibilityTest::theCodeStaysSecretUntilAWin()
     ShownWindow shown;
     const auto& c = shown.controls();
     const auto code = shown.secret();
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kCodeLength; ++p) {
         QCOMPARE(nameOf(c.imgFind[p]), QStringLiteral("hidden brick %1").arg(p + 1));
         QVERIFY(QAccessible::queryAccessibleInterface(c.imgFind[p])->state().invisible);
     }
@@ -93,7 +93,7 @@ void AccessibilityTest::theCodeStaysSecretUntilAWin()
     shown.fillRow(code);
     click(c.cmdOK);
     const char* names[] = {"empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"};
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kCodeLength; ++p)
         QCOMPARE(nameOf(c.imgFind[p]), QStringLiteral("hidden brick %1: %2").arg(p + 1).arg(names[code[p]]));
 }
 
@@ -104,8 +104,9 @@ void AccessibilityTest::pressingACellIsAClick()
     QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(c.ImgBriker[kRed]);
     QVERIFY(palette->actionInterface());
     palette->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QAccessible::queryAccessibleInterface(c.imgBrix[75])->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(c.imgBrix[75])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(shown.form().Board[0][15], kRed);
     QCOMPARE(nameOf(c.imgBrix[75]), QStringLiteral("row 1, cell 1: red"));
 }
@@ -189,7 +190,7 @@ void AccessibilityTest::brickNamesOnHover()
     ShownWindow shown;
     const auto& c = shown.controls();
     const char* names[] = {"empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"};
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < kBrickKinds; ++k)
         QCOMPARE(c.ImgBriker[k]->toolTip(), QString::fromLatin1(names[k]));
     QCOMPARE(c.imgValgt->toolTip(), QStringLiteral("empty tile"));
     QCOMPARE(c.imgBrix[cellIndex(15, 2)]->toolTip(), QStringLiteral("empty tile"));
@@ -197,12 +198,13 @@ void AccessibilityTest::brickNamesOnHover()
     click(c.imgBrix[cellIndex(15, 2)]);
     QCOMPARE(c.imgValgt->toolTip(), QStringLiteral("magenta"));
     QCOMPARE(c.imgBrix[cellIndex(15, 2)]->toolTip(), QStringLiteral("magenta"));
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kCodeLength; ++p)
         QCOMPARE(c.imgFind[p]->toolTip(), QString());
     QCOMPARE(c.lblBr[15]->toolTip(), QString());
 
     // The tooltip a player sees on hover is the brick's name.
-    QHelpEvent hover(QEvent::ToolTip, c.imgBrix[cellIndex(15, 2)]->rect().center(), c.imgBrix[cellIndex(15, 2)]->mapToGlobal(c.imgBrix[cellIndex(15, 2)]->rect().center()));
+    QHelpEvent hover(QEvent::ToolTip, c.imgBrix[cellIndex(15, 2)]->rect().center(),
+                     c.imgBrix[cellIndex(15, 2)]->mapToGlobal(c.imgBrix[cellIndex(15, 2)]->rect().center()));
     QApplication::sendEvent(c.imgBrix[cellIndex(15, 2)], &hover);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("magenta"));
@@ -212,11 +214,11 @@ void AccessibilityTest::brickNamesOnHover()
     BoxAnswerer answerer;
     shown.fillRow(code);
     click(c.cmdOK);
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kCodeLength; ++p)
         QCOMPARE(c.imgFind[p]->toolTip(), QString::fromLatin1(names[code[p]]));
     // A new round hides the row and its names again.
     click(c.cmdNy);
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kCodeLength; ++p)
         QCOMPARE(c.imgFind[p]->toolTip(), QString());
 }
 

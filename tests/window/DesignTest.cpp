@@ -43,27 +43,30 @@ void DesignTest::geometry_data()
 
     // Pixels at 100 %, from the top-left of the container.
     QTest::newRow("Frame2") << static_cast<QWidget*>(c().Frame2) << c().client << QRect(4, 0, 41, 41);
-    QTest::newRow("imgValgt") << static_cast<QWidget*>(c().imgValgt) << static_cast<QWidget*>(c().Frame2) << QRect(12, 16, 17, 17);
+    QTest::newRow("imgValgt") << static_cast<QWidget*>(c().imgValgt) << static_cast<QWidget*>(c().Frame2)
+                              << QRect(12, 16, 17, 17);
     QTest::newRow("Frame3") << static_cast<QWidget*>(c().Frame3) << c().client << QRect(56, 0, 177, 41);
-    QTest::newRow("lblAntal") << static_cast<QWidget*>(c().lblAntal) << static_cast<QWidget*>(c().Frame3) << QRect(124, 12, 49, 25);
+    QTest::newRow("lblAntal") << static_cast<QWidget*>(c().lblAntal) << static_cast<QWidget*>(c().Frame3)
+                              << QRect(124, 12, 49, 25);
     QTest::newRow("Frame1") << static_cast<QWidget*>(c().Frame1) << c().client << QRect(56, 40, 177, 401);
     QTest::newRow("cmdOK") << static_cast<QWidget*>(c().cmdOK) << c().client << QRect(4, 328, 45, 49);
     QTest::newRow("cmdNy") << static_cast<QWidget*>(c().cmdNy) << c().client << QRect(4, 384, 45, 49);
     for (int r = 0; r < kRows; ++r) {
         for (int cell = 0; cell < kCellsPerRow; ++cell) {
             const int i = cellIndex(r, cell);
-            QTest::addRow("imgBrix(%d)", i) << static_cast<QWidget*>(c().imgBrix[i]) << static_cast<QWidget*>(c().Frame1)
-                                            << QRect(8 + 24 * cell, 16 + 24 * r, 17, 17);
+            QTest::addRow("imgBrix(%d)", i)
+                << static_cast<QWidget*>(c().imgBrix[i]) << static_cast<QWidget*>(c().Frame1)
+                << QRect(8 + 24 * cell, 16 + 24 * r, 17, 17);
         }
-        QTest::addRow("lblBr(%d)", r) << static_cast<QWidget*>(c().lblBr[r]) << static_cast<QWidget*>(c().Frame1)
-                                      << QRect(128, 16 + 24 * r, 41, 17);
+        QTest::addRow("lblBr(%d)", r) << static_cast<QWidget*>(c().lblBr[r])
+                                      << static_cast<QWidget*>(c().Frame1) << QRect(128, 16 + 24 * r, 41, 17);
     }
     for (int p = 0; p < kCodeLength; ++p)
-        QTest::addRow("imgFind(%d)", p) << static_cast<QWidget*>(c().imgFind[p]) << static_cast<QWidget*>(c().Frame3)
-                                        << QRect(8 + 24 * p, 16, 17, 17);
+        QTest::addRow("imgFind(%d)", p) << static_cast<QWidget*>(c().imgFind[p])
+                                        << static_cast<QWidget*>(c().Frame3) << QRect(8 + 24 * p, 16, 17, 17);
     for (int k = 0; k < kBrickKinds; ++k)
-        QTest::addRow("ImgBriker(%d)", k) << static_cast<QWidget*>(c().ImgBriker[k]) << c().client
-                                          << QRect(16, 88 + 24 * k, 17, 17);
+        QTest::addRow("ImgBriker(%d)", k)
+            << static_cast<QWidget*>(c().ImgBriker[k]) << c().client << QRect(16, 88 + 24 * k, 17, 17);
 }
 
 void DesignTest::geometry()
@@ -90,7 +93,8 @@ void DesignTest::window()
     QVERIFY(sizes.contains(QSize(32, 32)));
     QVERIFY(sizes.contains(QSize(16, 16)));
     // The frame-level contents as laid out from the client area.
-    QCOMPARE(c().imgBrix[cellIndex(15, 4)]->mapTo(c().client, QPoint(0, 0)), QPoint(64 + 24 * 4, 56 + 24 * 15));
+    QCOMPARE(c().imgBrix[cellIndex(15, 4)]->mapTo(c().client, QPoint(0, 0)),
+             QPoint(64 + 24 * 4, 56 + 24 * 15));
     QCOMPARE(c().imgFind[3]->mapTo(c().client, QPoint(0, 0)).x(),
              c().imgBrix[3]->mapTo(c().client, QPoint(0, 0)).x());
     QCOMPARE(c().imgValgt->mapTo(c().client, QPoint(0, 0)), QPoint(16, 16));
@@ -138,7 +142,8 @@ void DesignTest::menu()
     QStringList levels;
     for (QAction* action : c().mnuSv->actions())
         levels << action->text();
-    QCOMPARE(levels, (QStringList{"&Easy (All bricks have different colors)", "&Hard (Bricks can have same color)"}));
+    QCOMPARE(levels,
+             (QStringList{"&Easy (All bricks have different colors)", "&Hard (Bricks can have same color)"}));
     QVERIFY(c().mnuLevel[0]->isChecked());
     QVERIFY(!c().mnuLevel[1]->isChecked());
 }
@@ -171,18 +176,22 @@ void DesignTest::captionsAreLegible()
     QFETCH(QString, caption);
     QLabel* label = c().lblBr[0];
     const QRect room = label->contentsRect();
-    const QRect needed = label->fontMetrics().boundingRect(room, static_cast<int>(label->alignment()), caption);
-    QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
+    const QRect needed =
+        label->fontMetrics().boundingRect(room, static_cast<int>(label->alignment()), caption);
+    QVERIFY2(room.contains(needed),
+             qPrintable(QStringLiteral("needs %1 x %2").arg(needed.width()).arg(needed.height())));
 
     // The tries label at its 15 points, up to three digits.
     QLabel* tries = c().lblAntal;
-    const QRect triesNeeded = tries->fontMetrics().boundingRect(tries->contentsRect(), static_cast<int>(tries->alignment()), "888");
+    const QRect triesNeeded =
+        tries->fontMetrics().boundingRect(tries->contentsRect(), static_cast<int>(tries->alignment()), "888");
     QVERIFY(tries->contentsRect().contains(triesNeeded));
 
     // The buttons: wrapped where needed, never clipped.
     for (WrapButton* button : {c().cmdOK, c().cmdNy}) {
         const QRect captionRoom = button->captionRect();
-        const QRect captionNeeded = button->fontMetrics().boundingRect(captionRoom, button->captionFlags(), button->text());
+        const QRect captionNeeded =
+            button->fontMetrics().boundingRect(captionRoom, button->captionFlags(), button->text());
         QVERIFY2(captionRoom.contains(captionNeeded), qPrintable(button->text()));
     }
 }

@@ -62,7 +62,8 @@ void HighDpiTest::bricksAreCrisp()
     QFETCH(int, brick);
     const double factor = scaleFactor();
     ShownWindow shown;
-    const QImage scaled = shown.controls().ImgBriker[brick]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage scaled =
+        shown.controls().ImgBriker[brick]->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage once = brickPicture(brick);
     const int side = static_cast<int>(std::ceil(kBrickPixels * factor));
     QCOMPARE(scaled.size(), QSize(side, side));
@@ -77,7 +78,9 @@ void HighDpiTest::bricksAreCrisp()
             for (int py = top; py <= bottom && !fromPicture; ++py)
                 for (int px = left; px <= right && !fromPicture; ++px)
                     fromPicture = shownPixel == (once.pixel(px, py) | 0xFF000000);
-            QVERIFY2(fromPicture, qPrintable(QStringLiteral("device pixel %1, %2 is %3").arg(x).arg(y).arg(shownPixel, 8, 16)));
+            QVERIFY2(
+                fromPicture,
+                qPrintable(QStringLiteral("device pixel %1, %2 is %3").arg(x).arg(y).arg(shownPixel, 8, 16)));
         }
     }
 }

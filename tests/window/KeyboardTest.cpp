@@ -35,7 +35,8 @@ private:
     static void record(QAccessibleEvent* event)
     {
         QAccessibleInterface* a = event->accessibleInterface();
-        current_->seen.push_back({event->object(), event->type(), a ? a->text(QAccessible::Name) : QString()});
+        current_->seen.push_back(
+            {event->object(), event->type(), a ? a->text(QAccessible::Name) : QString()});
     }
     static inline AccessibleEvents* current_ = nullptr;
     AccessibleEventSink previous_ = nullptr;
@@ -93,7 +94,7 @@ void KeyboardTest::digitsFillTheRowAndEnterSubmits()
     press(&w(), Qt::Key_Backspace);
     press(&w(), Qt::Key_Backspace);
     typeDigits(&w(), {code[0], code[1]});
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < kCellsPerRow; ++c)
         QCOMPARE(static_cast<int>(form().Board[c][15]), code[c]);
     QCOMPARE(shown_->controls().imgBrix[cellIndex(15, 2)]->picture().cacheKey(),
              shown_->controls().ImgBriker[code[2]]->picture().cacheKey());

@@ -20,7 +20,7 @@ namespace {
 // Opens a box through the service and, once it shows, hands it to `act`,
 // which must close it. Returns the service's answer.
 Answer openAndAct(QtRuntime& runtime, const std::string& text, BoxStyle style, const std::string& title,
-               const std::function<void(QMessageBox*)>& act)
+                  const std::function<void(QMessageBox*)>& act)
 {
     bool acted = false;
     QTimer poll;
@@ -128,11 +128,12 @@ void MessageBoxTest::informationWithLoneCarriageReturns()
     QtRuntime runtime;
     QString text;
     QMessageBox::Icon icon{};
-    openAndAct(runtime, "one\rtwo\rthree\rfour", BoxStyle::Information, "About Tessaro", [&](QMessageBox* box) {
-        text = box->text();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    });
+    openAndAct(runtime, "one\rtwo\rthree\rfour", BoxStyle::Information, "About Tessaro",
+               [&](QMessageBox* box) {
+                   text = box->text();
+                   icon = box->icon();
+                   box->button(QMessageBox::Ok)->click();
+               });
     QCOMPARE(text, QStringLiteral("one\ntwo\nthree\nfour"));
     QCOMPARE(icon, QMessageBox::Information);
 }
@@ -141,7 +142,8 @@ void MessageBoxTest::windowIsBroughtUpToDateFirst()
 {
     bool boxOpenWhenHookRan = true;
     QtRuntime runtime(nullptr, [&] { boxOpenWhenHookRan = QApplication::activeModalWidget() != nullptr; });
-    openAndAct(runtime, "x", BoxStyle::OkOnly, "t", [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    openAndAct(runtime, "x", BoxStyle::OkOnly, "t",
+               [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
     QVERIFY(!boxOpenWhenHookRan);
 }
 

@@ -12,16 +12,28 @@ namespace {
 
 // The design of every brick: . face grey, D dark grey, L white, C disc colour.
 const IndexedArray<const char*, 17> kDesign{{
-    ".DDDDDDDDDDDDDDD.", "D...............L", "D...............L", "D.....DDDDD.....L",
-    "D....DCCCCCD....L", "D...DCCCCCCCD...L", "D..DCCCCCCCCCD..L", "D..DCCCCCCCCCD..L",
-    "D..DCCCCCCCCCD..L", "D..DCCCCCCCCCD..L", "D..DCCCCCCCCCD..L", "D...DCCCCCCCD...L",
-    "D....DCCCCCD....L", "D.....DDDDD.....L", "D...............L", "D...............L",
+    ".DDDDDDDDDDDDDDD.",
+    "D...............L",
+    "D...............L",
+    "D.....DDDDD.....L",
+    "D....DCCCCCD....L",
+    "D...DCCCCCCCD...L",
+    "D..DCCCCCCCCCD..L",
+    "D..DCCCCCCCCCD..L",
+    "D..DCCCCCCCCCD..L",
+    "D..DCCCCCCCCCD..L",
+    "D..DCCCCCCCCCD..L",
+    "D...DCCCCCCCD...L",
+    "D....DCCCCCD....L",
+    "D.....DDDDD.....L",
+    "D...............L",
+    "D...............L",
     ".LLLLLLLLLLLLLLL.",
 }};
 
 const IndexedArray<QRgb, kBrickKinds> kDiscColour{{0, qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 191, 0),
-                                       qRgb(255, 255, 0), qRgb(0, 0, 0), qRgb(255, 255, 255),
-                                       qRgb(255, 0, 255)}};
+                                                   qRgb(255, 255, 0), qRgb(0, 0, 0), qRgb(255, 255, 255),
+                                                   qRgb(255, 0, 255)}};
 
 QRgb expectedPixel(int brick, int x, int y)
 {
@@ -71,7 +83,7 @@ private slots:
 void PicturesTest::palette_data()
 {
     QTest::addColumn<int>("brick");
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < kBrickKinds; ++k)
         QTest::addRow("brick %d", k) << k;
 }
 
@@ -173,8 +185,12 @@ void PicturesTest::icon()
     // apex, a single black pixel, down to the base line each row reaches at
     // least as far either way as the row above it: nothing sticks out.
     auto opaque = [&](int x, int y) { return qAlpha(image.pixel(x, y)) != 0; };
-    auto isShadow = [&](int x, int y) { return opaque(x, y) && (image.pixel(x, y) | 0xFF000000) == qRgb(128, 128, 128); };
-    auto isBlack = [&](int x, int y) { return opaque(x, y) && (image.pixel(x, y) | 0xFF000000) == qRgb(0, 0, 0); };
+    auto isShadow = [&](int x, int y) {
+        return opaque(x, y) && (image.pixel(x, y) | 0xFF000000) == qRgb(128, 128, 128);
+    };
+    auto isBlack = [&](int x, int y) {
+        return opaque(x, y) && (image.pixel(x, y) | 0xFF000000) == qRgb(0, 0, 0);
+    };
     auto inTriangle = [&](int x, int y) { return opaque(x, y) && !isShadow(x, y); };
     // The first and the last column of row y where `is` holds; -1 when none.
     auto first = [&](int y, const auto& is) {
@@ -199,7 +215,11 @@ void PicturesTest::icon()
         const int aboveLeft = first(y - 1, inTriangle), aboveRight = last(y - 1, inTriangle);
         QVERIFY2(left >= 0 && left <= aboveLeft && right >= aboveRight,
                  qPrintable(QStringLiteral("row %1 spans %2 to %3, the row above %4 to %5")
-                                .arg(y).arg(left).arg(right).arg(aboveLeft).arg(aboveRight)));
+                                .arg(y)
+                                .arg(left)
+                                .arg(right)
+                                .arg(aboveLeft)
+                                .arg(aboveRight)));
     }
     if (size == 16) {
         // The black tip is the triangle's top two rows, black through and through.
@@ -217,10 +237,12 @@ void PicturesTest::icon()
     QVERIFY(shadowTop > apex);
     for (int y = shadowTop; y <= base; ++y) {
         int x = last(y, opaque);
-        QVERIFY2(isShadow(x, y), qPrintable(QStringLiteral("row %1 ends at %2 without shadow").arg(y).arg(x)));
+        QVERIFY2(isShadow(x, y),
+                 qPrintable(QStringLiteral("row %1 ends at %2 without shadow").arg(y).arg(x)));
         while (isShadow(x, y))
             --x;
-        QVERIFY2(isBlack(x, y), qPrintable(QStringLiteral("row %1: no black edge left of the shadow at %2").arg(y).arg(x)));
+        QVERIFY2(isBlack(x, y),
+                 qPrintable(QStringLiteral("row %1: no black edge left of the shadow at %2").arg(y).arg(x)));
     }
 }
 

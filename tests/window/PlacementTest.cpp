@@ -51,12 +51,16 @@ void PlacementTest::theWindowOpensWithinTheSmallScreen()
     ShownWindow shown;
     const QRect frame = shown.window.frameGeometry();
     QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("the window at %1, %2, %3 x %4")
-                                                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())));
     // Only as far from the design position as it has to be.
     QCOMPARE(frame.x(), 193);
     QCOMPARE(frame.bottom(), available.bottom());
     // O.K. and New Game are on the screen.
-    for (QWidget* button : {static_cast<QWidget*>(shown.controls().cmdOK), static_cast<QWidget*>(shown.controls().cmdNy)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(shown.controls().cmdOK), static_cast<QWidget*>(shown.controls().cmdNy)})
         QVERIFY(available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
 }
 

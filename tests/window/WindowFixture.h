@@ -10,8 +10,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -39,8 +39,7 @@ struct SeenBox {
 // `onOpen` runs while a box is open, to look at the window behind it.
 class BoxAnswerer {
 public:
-    explicit BoxAnswerer(std::vector<QMessageBox::StandardButton> presses = {})
-        : presses_(std::move(presses))
+    explicit BoxAnswerer(std::vector<QMessageBox::StandardButton> presses = {}) : presses_(std::move(presses))
     {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
@@ -62,7 +61,8 @@ private:
         seen.push_back(record);
         if (onOpen)
             onOpen();
-        QAbstractButton* button = box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::No);
+        QAbstractButton* button =
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok) : box->button(QMessageBox::No);
         // A scripted press goes to the next box that has that button.
         if (next_ < presses_.size() && box->button(presses_[next_]))
             button = box->button(presses_[next_++]);
@@ -86,7 +86,8 @@ inline QString mirrorMismatch(const MainWindow& window)
         if (c.imgBrix[i]->picture().cacheKey() != picture(f.imgBrix[i]))
             return QStringLiteral("board cell %1").arg(i);
     for (int p = 0; p < kCodeLength; ++p)
-        if (c.imgFind[p]->picture().cacheKey() != picture(f.imgFind[p]) || c.imgFind[p]->isHidden() == f.imgFind[p].visible)
+        if (c.imgFind[p]->picture().cacheKey() != picture(f.imgFind[p]) ||
+            c.imgFind[p]->isHidden() == f.imgFind[p].visible)
             return QStringLiteral("hidden brick %1").arg(p);
     if (c.imgValgt->picture().cacheKey() != picture(f.imgValgt))
         return QStringLiteral("selected brick");
@@ -94,17 +95,17 @@ inline QString mirrorMismatch(const MainWindow& window)
         if (widget->text() != QString::fromStdString(label.caption))
             return true;
         const QColor colour = widget->palette().color(QPalette::WindowText);
-        return label.foreColor && colour != QColor(label.foreColor->r, label.foreColor->g, label.foreColor->b);
+        return label.foreColor &&
+               colour != QColor(label.foreColor->r, label.foreColor->g, label.foreColor->b);
     };
     for (int r = 0; r < kRows; ++r)
         if (labelDiffers(c.lblBr[r], f.lblBr[r]))
             return QStringLiteral("result label %1").arg(r);
     if (labelDiffers(c.lblAntal, f.lblAntal))
         return QStringLiteral("tries label");
-    if (c.cmdOK->isEnabled() != f.cmdOK.enabled ||
-        c.cmdNy->isEnabled() != f.cmdNy.enabled)
+    if (c.cmdOK->isEnabled() != f.cmdOK.enabled || c.cmdNy->isEnabled() != f.cmdNy.enabled)
         return QStringLiteral("a button");
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < kLevels; ++k)
         if (c.mnuLevel[k]->isChecked() != f.mnuLevel[k].checked)
             return QStringLiteral("difficulty item %1").arg(k);
     return {};
@@ -126,7 +127,7 @@ public:
     // Fills the row in play with the palette and the board, by mouse.
     void fillRow(const IndexedArray<int, kCodeLength>& bricks)
     {
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < kCellsPerRow; ++c) {
             click(controls().ImgBriker[bricks[c]]);
             click(controls().imgBrix[cellIndex(form().CurRow, c)]);
         }

@@ -60,22 +60,24 @@ void ScreenshotTest::theStartedWindowShowsPaletteAndEmptyBoard()
     std::optional<QPoint> client;
     for (int attempt = 0; attempt < 150 && !client; ++attempt) {
         QTest::qWait(100);
-        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        screen =
+            QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         client = findClientArea(screen);
     }
     QVERIFY2(client, "the palette never appeared on the screen");
     QCOMPARE(game.state(), QProcess::Running);
 
     const QPoint origin = *client;
-    for (int k = 0; k < 8; ++k)
-        QVERIFY2(showsBrick(screen, origin + QPoint(16, 88 + 24 * k), k), qPrintable(QStringLiteral("palette brick %1").arg(k)));
+    for (int k = 0; k < kBrickKinds; ++k)
+        QVERIFY2(showsBrick(screen, origin + QPoint(16, 88 + 24 * k), k),
+                 qPrintable(QStringLiteral("palette brick %1").arg(k)));
     QVERIFY2(showsBrick(screen, origin + QPoint(16, 16), kEmptyTile), "the selected brick");
-    for (int r = 0; r < 16; ++r)
-        for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCellsPerRow; ++c)
             QVERIFY2(showsBrick(screen, origin + QPoint(64 + 24 * c, 56 + 24 * r), kEmptyTile),
                      qPrintable(QStringLiteral("board row %1 cell %2").arg(r).arg(c)));
-    for (int p = 0; p < 5; ++p)
-        for (int k = 0; k < 8; ++k)
+    for (int p = 0; p < kCodeLength; ++p)
+        for (int k = 0; k < kBrickKinds; ++k)
             QVERIFY2(!showsBrick(screen, origin + QPoint(64 + 24 * p, 16), k), "the hidden row is hidden");
 
     // The menu bar above the client area reaches up to the window's top edge.
