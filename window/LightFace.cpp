@@ -1,5 +1,10 @@
 #include "LightFace.h"
 
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
 namespace tessaro {
 
 QPalette lightFacePalette()
@@ -39,6 +44,17 @@ QPalette lightFacePalette()
         palette.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
     }
     return palette;
+}
+
+QStyle* buttonStyleForLightFace(QWidget* owner)
+{
+    const QColor ownButton = QApplication::style()->standardPalette().color(QPalette::Button);
+    if (ownButton.lightness() >= 128)
+        return nullptr;
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (fusion)
+        fusion->setParent(owner);
+    return fusion;
 }
 
 } // namespace tessaro

@@ -224,10 +224,14 @@ void MainWindow::buildControls()
     c_.cmdNy = new WrapButton(QStringLiteral("&New Game"), c_.client);
     c_.cmdNy->setGeometry(kCmdNy);
     connect(c_.cmdNy, &QPushButton::clicked, this, [this] { run([this] { form_.cmdNy_Click(); }); });
+    // On the light face, in a style that draws them light too.
+    QStyle* buttonStyle = buttonStyleForLightFace(this);
     for (WrapButton* button : {c_.cmdOK, c_.cmdNy}) {
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
+        if (buttonStyle)
+            button->setStyle(buttonStyle);
     }
     setTabOrder(c_.cmdOK, c_.cmdNy);
 }

@@ -100,11 +100,13 @@ void ScriptedRuntime::scriptRandoms(std::initializer_list<double> values)
 
 void ScriptedRuntime::scriptDraws(std::initializer_list<int> bricks)
 {
+    // The game draws a brick as eight times a random number, rounded down.
+    constexpr int kBrickKinds = 8;
     for (int brick : bricks) {
-        if (brick < 0 || brick > 7)
+        if (brick < 0 || brick >= kBrickKinds)
             throw std::invalid_argument("a brick index lies in 0..7");
         // The middle of the brick's eighth of [0, 1).
-        randoms_.push_back((brick + 0.5) / 8.0);
+        randoms_.push_back((brick + 0.5) / kBrickKinds);
     }
 }
 

@@ -112,7 +112,7 @@ void WaylandTest::theProgramsMapWithTheEntrysAppId()
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.start(program, {});
     QVERIFY2(game.waitForStarted(5000), qPrintable(game.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(toplevelAfter(from) && toplevelAfter(from)->mapped, 20000);
+    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from) && toplevelAfter(from)->mapped; }, 20000));
     QCOMPARE(game.state(), QProcess::Running);
     const Toplevel t = *toplevelAfter(from);
     QCOMPARE(t.appId, installedEntryId());
@@ -126,7 +126,7 @@ void WaylandTest::theWindowClosesCleanly()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY_WITH_TIMEOUT(toplevelAfter(from) && toplevelAfter(from)->mapped, 20000);
+    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from) && toplevelAfter(from)->mapped; }, 20000));
     QCOMPARE(toplevelAfter(from)->appId, installedEntryId());
 
     // As the title bar's close button does, while the program's event loop
@@ -139,7 +139,7 @@ void WaylandTest::theWindowClosesCleanly()
     QCOMPARE(QApplication::exec(), 0);
     guard.stop();
     QVERIFY(!window.isVisible());
-    QTRY_VERIFY(toplevelAfter(from)->destroyed);
+    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from)->destroyed; }));
     QVERIFY(!toplevelAfter(from)->protocolError);
 }
 

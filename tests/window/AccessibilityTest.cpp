@@ -104,11 +104,11 @@ void AccessibilityTest::pressingACellIsAClick()
     QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(c.ImgBriker[kRed]);
     QVERIFY(palette->actionInterface());
     palette->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QAccessible::queryAccessibleInterface(c.imgBrix[75])
+    QAccessible::queryAccessibleInterface(c.imgBrix[cellIndex(15, 0)])
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(shown.form().Board[0][15], kRed);
-    QCOMPARE(nameOf(c.imgBrix[75]), QStringLiteral("row 1, cell 1: red"));
+    QCOMPARE(nameOf(c.imgBrix[cellIndex(15, 0)]), QStringLiteral("row 1, cell 1: red"));
 }
 
 void press(QWidget* widget)
@@ -129,24 +129,32 @@ void AccessibilityTest::pressingAResultExplainsIt()
     QCOMPARE(roleOf(shown.controls().lblBr[15]), QAccessible::StaticText);
 }
 
-// A press from assistive technology while the explanation box or the
-// difficulty question is open changes nothing, as a click cannot reach the
-// window then.
+// A press from assistive technology while a box is open (the explanation,
+// the difficulty question, the win) changes nothing, as a click cannot reach
+// the window then.
 void AccessibilityTest::noPressBehindAModalBox_data()
 {
-    QTest::addColumn<bool>("difficultyQuestion");
-    QTest::newRow("explanation box") << false;
-    QTest::newRow("difficulty question") << true;
+    QTest::addColumn<QString>("box");
+    QTest::newRow("explanation") << QStringLiteral("explanation");
+    QTest::newRow("difficulty question") << QStringLiteral("difficulty");
+    QTest::newRow("win") << QStringLiteral("win");
 }
 
 void AccessibilityTest::noPressBehindAModalBox()
 {
-    QFETCH(bool, difficultyQuestion);
+    QFETCH(QString, box);
     ShownWindow shown;
     const auto& c = shown.controls();
+    const int cell = cellIndex(15, 0);
     click(c.ImgBriker[kBlue]);
+    // For the win, the row in play holds the code, so that O.K. wins. Its
+    // five bricks all differ: a press of red in the palette or of the cell
+    // would change the selection or the cell.
+    if (box == QStringLiteral("win"))
+        shown.fillRow(shown.secret());
     const Byte cellBefore = shown.form().Board[0][15];
     const Byte selectedBefore = shown.form().SelColor;
+    const std::optional<Byte> pictureBefore = shown.form().imgBrix[cell].picture;
     BoxAnswerer answerer({QMessageBox::No});
     int pressesTried = 0;
     bool secondBox = false;
@@ -154,21 +162,23 @@ void AccessibilityTest::noPressBehindAModalBox()
         if (answerer.seen.size() != 1)
             return;
         press(c.ImgBriker[kRed]);
-        press(c.imgBrix[75]);
+        press(c.imgBrix[cell]);
         // Should the label's press open a box over the box, close it.
         QWidget* open = QApplication::activeModalWidget();
         QTimer::singleShot(0, [&secondBox, open] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box != open) {
+            auto* over = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (over && over != open) {
                 secondBox = true;
-                box->reject();
+                over->reject();
             }
         });
         press(c.lblBr[14]);
         pressesTried = 3;
     };
-    if (difficultyQuestion)
+    if (box == QStringLiteral("difficulty"))
         c.mnuLevel[1]->trigger();
+    else if (box == QStringLiteral("win"))
+        click(c.cmdOK);
     else
         click(c.lblBr[0]);
     QCOMPARE(pressesTried, 3);
@@ -176,11 +186,12 @@ void AccessibilityTest::noPressBehindAModalBox()
     QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(shown.form().SelColor, selectedBefore);
     QCOMPARE(shown.form().Board[0][15], cellBefore);
-    QCOMPARE(shown.form().imgBrix[75].picture, std::optional<Byte>(kEmptyTile));
+    QCOMPARE(shown.form().imgBrix[cell].picture, pictureBefore);
     QCOMPARE(mirrorMismatch(shown.window), QString());
     // Once the box is closed, presses work again.
-    press(c.imgBrix[75]);
-    QCOMPARE(shown.form().Board[0][15], kBlue);
+    const Byte other = selectedBefore == kGreen ? kYellow : kGreen;
+    press(c.ImgBriker[other]);
+    QCOMPARE(shown.form().SelColor, other);
 }
 
 // Some colours are hard to tell apart: hovering a brick names it. The hidden
@@ -206,7 +217,7 @@ void AccessibilityTest::brickNamesOnHover()
     QHelpEvent hover(QEvent::ToolTip, c.imgBrix[cellIndex(15, 2)]->rect().center(),
                      c.imgBrix[cellIndex(15, 2)]->mapToGlobal(c.imgBrix[cellIndex(15, 2)]->rect().center()));
     QApplication::sendEvent(c.imgBrix[cellIndex(15, 2)], &hover);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     QCOMPARE(QToolTip::text(), QStringLiteral("magenta"));
     QToolTip::hideText();
 

@@ -56,13 +56,14 @@ void ActionsTest::placingAndEmptying()
     ShownWindow shown;
     const auto& c = shown.controls();
     click(c.ImgBriker[kBlue]);
-    click(c.imgBrix[75]);
+    click(c.imgBrix[cellIndex(15, 0)]);
     QCOMPARE(shown.form().Board[0][15], kBlue);
-    QCOMPARE(c.imgBrix[75]->picture().cacheKey(), c.ImgBriker[kBlue]->picture().cacheKey());
+    QCOMPARE(c.imgBrix[cellIndex(15, 0)]->picture().cacheKey(), c.ImgBriker[kBlue]->picture().cacheKey());
     click(c.ImgBriker[kEmptyTile]);
-    click(c.imgBrix[75]);
+    click(c.imgBrix[cellIndex(15, 0)]);
     QCOMPARE(shown.form().Board[0][15], kEmptyTile);
-    QCOMPARE(c.imgBrix[75]->picture().cacheKey(), c.ImgBriker[kEmptyTile]->picture().cacheKey());
+    QCOMPARE(c.imgBrix[cellIndex(15, 0)]->picture().cacheKey(),
+             c.ImgBriker[kEmptyTile]->picture().cacheKey());
 }
 
 void ActionsTest::pickingFromAnotherRow()

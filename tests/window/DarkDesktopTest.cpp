@@ -47,6 +47,19 @@ Legibility legibility(QWidget* label)
     return result;
 }
 
+// A button's caption against the button's own face, read at the top-left
+// corner of its contents, which the centred caption does not reach.
+Legibility legibility(WrapButton* button)
+{
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect caption = button->captionRect();
+    Legibility result{QColor(image.pixel(caption.topLeft())), 1.0};
+    for (int y = caption.top(); y <= caption.bottom(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            result.contrast = std::max(result.contrast, contrast(result.face, QColor(image.pixel(x, y))));
+    return result;
+}
+
 QPalette darkDesktopPalette()
 {
     QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
@@ -125,6 +138,22 @@ void DarkDesktopTest::theFaceStaysLight()
     QVERIFY2(result.contrast >= 3.0, qPrintable(QStringLiteral("a result at %1:1").arg(result.contrast)));
     // The try counter is black too.
     QVERIFY(legibility(c.lblAntal).contrast >= 7.0);
+
+    // The buttons: black captions on a light button, O.K. from the start and
+    // New Game once a row has won.
+    auto checkButton = [](WrapButton* button) {
+        QVERIFY(button->isEnabled());
+        const Legibility caption = legibility(button);
+        QVERIFY2(
+            caption.face.lightness() > 200 && caption.contrast >= 7.0,
+            qPrintable(QStringLiteral("%1 at %2:1 on %3")
+                           .arg(button->text(), QString::number(caption.contrast), caption.face.name())));
+    };
+    checkButton(c.cmdOK);
+    BoxAnswerer answerer;
+    shown.fillRow(shown.secret());
+    click(c.cmdOK);
+    checkButton(c.cmdNy);
 }
 
 QTEST_MAIN(DarkDesktopTest)

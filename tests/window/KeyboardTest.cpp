@@ -200,7 +200,9 @@ void KeyboardTest::accessKeysStillWork()
     w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w()));
     QTest::keySequence(&w(), QKeySequence(QStringLiteral("Alt+N"))); // "&New Game"
-    QTRY_COMPARE(form().Tries, 1); // an access key presses its button with a short animation
+    // An access key presses its button with a short animation.
+    QVERIFY2(QTest::qWaitFor([&] { return form().Tries == 1; }),
+             qPrintable(QStringLiteral("Tries is %1").arg(form().Tries)));
     QVERIFY(!form().cmdNy.enabled);
     // And the next row typed starts at its left again.
     press(&w(), Qt::Key_5);

@@ -1,12 +1,12 @@
 // The Qt message box service on its own: title, lines, buttons, icon, and the
 // codes it answers with.
 
+#include "ChildRun.h"
 #include "QtRuntime.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +14,7 @@
 #include <functional>
 
 using namespace tessaro;
+using namespace tessaro::testing;
 
 namespace {
 
@@ -154,27 +155,18 @@ constexpr const char* kUnknownStyleChild = "TESSARO_UNKNOWN_STYLE_CHILD";
 
 void MessageBoxTest::unknownStyleEndsTheProgram()
 {
-    if (qEnvironmentVariableIsSet(kUnknownStyleChild)) {
+    if (inChildRun(kUnknownStyleChild)) {
         QtRuntime runtime(nullptr, [] { std::fputs("a box was about to open\n", stderr); });
         openAndAct(runtime, "x", static_cast<BoxStyle>(1), "t", [](QMessageBox* box) { box->close(); });
         std::fputs("the call came back\n", stderr);
         return;
     }
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kUnknownStyleChild), QStringLiteral("1"));
-    // The crash is the point: no stack trace and no core file for it.
-    environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("unknownStyleEndsTheProgram")});
-    QVERIFY(child.waitForFinished(30000));
-    const QString errors = QString::fromLocal8Bit(child.readAll());
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    QVERIFY2(errors.contains(QStringLiteral("1 is no message box style")), qPrintable(errors));
-    QVERIFY2(!errors.contains(QStringLiteral("a box was about to open")), qPrintable(errors));
-    QVERIFY2(!errors.contains(QStringLiteral("the call came back")), qPrintable(errors));
+    const ChildRun child = runInChild(kUnknownStyleChild, QStringLiteral("unknownStyleEndsTheProgram"));
+    QVERIFY(child.finished);
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QVERIFY2(child.output.contains(QStringLiteral("1 is no message box style")), qPrintable(child.output));
+    QVERIFY2(!child.output.contains(QStringLiteral("a box was about to open")), qPrintable(child.output));
+    QVERIFY2(!child.output.contains(QStringLiteral("the call came back")), qPrintable(child.output));
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -1,9 +1,12 @@
 // The brick pictures, pixel for pixel, as the window shows them; and the icon.
 
 #include "AppIcon.h"
+#include "BrickPictures.h"
+#include "ChildRun.h"
 #include "WindowFixture.h"
 
 #include <array>
+#include <cstdio>
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -78,6 +81,8 @@ private slots:
     void emptyTileAndWhiteDiffer();
     void icon_data();
     void icon();
+    void noPictureOrNameOutsideTheBricks_data();
+    void noPictureOrNameOutsideTheBricks();
 };
 
 void PicturesTest::palette_data()
@@ -244,6 +249,42 @@ void PicturesTest::icon()
         QVERIFY2(isBlack(x, y),
                  qPrintable(QStringLiteral("row %1: no black edge left of the shadow at %2").arg(y).arg(x)));
     }
+}
+
+// The child run of noPictureOrNameOutsideTheBricks asks for the picture or the
+// name of a brick that does not exist; it says so should the call come back.
+constexpr const char* kNoSuchBrickChild = "TESSARO_NO_SUCH_BRICK_CHILD";
+
+void PicturesTest::noPictureOrNameOutsideTheBricks_data()
+{
+    QTest::addColumn<QString>("ask");
+    QTest::addColumn<int>("brick");
+    QTest::newRow("picture 8") << QStringLiteral("picture") << kBrickKinds;
+    QTest::newRow("picture -1") << QStringLiteral("picture") << -1;
+    QTest::newRow("name 8") << QStringLiteral("name") << kBrickKinds;
+    QTest::newRow("name -1") << QStringLiteral("name") << -1;
+}
+
+void PicturesTest::noPictureOrNameOutsideTheBricks()
+{
+    QFETCH(QString, ask);
+    QFETCH(int, brick);
+    if (inChildRun(kNoSuchBrickChild)) {
+        if (ask == QStringLiteral("picture"))
+            std::fprintf(stderr, "the call came back with %d pixels\n", brickPicture(brick).width());
+        else
+            std::fprintf(stderr, "the call came back with '%s'\n", qPrintable(brickName(brick)));
+        return;
+    }
+#ifdef QT_NO_DEBUG
+    QSKIP("assertions are compiled out of optimised builds; the sanitizer build checks this");
+#endif
+    const ChildRun child = runInChild(kNoSuchBrickChild, QStringLiteral("noPictureOrNameOutsideTheBricks:") +
+                                                             QTest::currentDataTag());
+    QVERIFY(child.finished);
+    QCOMPARE(child.status, QProcess::CrashExit);
+    QVERIFY2(child.output.contains(QStringLiteral("no such brick")), qPrintable(child.output));
+    QVERIFY2(!child.output.contains(QStringLiteral("came back")), qPrintable(child.output));
 }
 
 QTEST_MAIN(PicturesTest)

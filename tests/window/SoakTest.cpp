@@ -34,7 +34,8 @@ void SoakTest::randomClicksKeepTheWindowInStep()
             break;
         case 2:
         case 3:
-            click(c.imgBrix[below(2) ? cellIndex(shown.form().CurRow, below(5)) : below(80)]);
+            click(c.imgBrix[below(2) ? cellIndex(shown.form().CurRow, below(kCellsPerRow))
+                                     : below(kBoardCells)]);
             break;
         case 4:
             click(c.cmdOK); // does nothing while disabled
