@@ -30,34 +30,33 @@ double contrast(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The colour behind a label's text (its top-left pixel, which no caption
-// reaches) and the contrast of its strongest text pixel against it.
+// The colour behind a caption (the top-left pixel of the area it is set in,
+// which no caption reaches) and the contrast of its strongest pixel against it.
 struct Legibility {
     QColor face;
     double contrast = 1.0;
 };
 
-Legibility legibility(QWidget* label)
+Legibility legibility(QWidget* widget, QRect area)
 {
-    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Legibility result{QColor(image.pixel(0, 0)), 1.0};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Legibility result{QColor(image.pixel(area.topLeft())), 1.0};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
             result.contrast = std::max(result.contrast, contrast(result.face, QColor(image.pixel(x, y))));
     return result;
 }
 
-// A button's caption against the button's own face, read at the top-left
-// corner of its contents, which the centred caption does not reach.
+// A label's caption against the whole label.
+Legibility legibility(QWidget* label)
+{
+    return legibility(label, label->rect());
+}
+
+// A button's caption against the button's own face, within its contents.
 Legibility legibility(WrapButton* button)
 {
-    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect caption = button->captionRect();
-    Legibility result{QColor(image.pixel(caption.topLeft())), 1.0};
-    for (int y = caption.top(); y <= caption.bottom(); ++y)
-        for (int x = caption.left(); x <= caption.right(); ++x)
-            result.contrast = std::max(result.contrast, contrast(result.face, QColor(image.pixel(x, y))));
-    return result;
+    return legibility(button, button->captionRect());
 }
 
 QPalette darkDesktopPalette()
