@@ -41,6 +41,10 @@ inline constexpr Byte kWhite = 6;
 inline constexpr Byte kMagenta = 7;
 inline constexpr int kBrickKinds = 8;
 
+// What each brick is called when named to the player.
+inline constexpr IndexedArray<const char*, kBrickKinds> kBrickNames{
+    {"empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"}};
+
 // The board: 16 rows of 5 cells; cell (row r, cell c) is control r * 5 + c.
 inline constexpr int kRows = 16;
 inline constexpr int kCellsPerRow = 5;

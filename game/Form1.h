@@ -8,9 +8,11 @@
 
 #include "Controls.h"
 #include "Runtime.h"
+#include "Scoring.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tessaro {
 
@@ -73,6 +75,12 @@ public:
     // play (keyboard play) compares it instead of being told.
     std::uint64_t rowsBroughtIntoPlay() const { return rowsBroughtIntoPlay_; }
 
+    // What the player has been shown of this round: every row scored since
+    // it began (a row submitted again adds nothing new), and whether its
+    // hidden row was drawn the Easy way, five different bricks.
+    const std::vector<ScoredRow>& rowsScoredThisRound() const { return rowsScored_; }
+    bool roundIsEasy() const { return roundIsEasy_; }
+
 protected:
     void NytSpil();    // a new round
     void ValgFarver(); // move on to the next row
@@ -85,6 +93,8 @@ private:
     Runtime& rt_;
     AboutInfo about_;
     std::uint64_t rowsBroughtIntoPlay_ = 0;
+    std::vector<ScoredRow> rowsScored_;
+    bool roundIsEasy_ = true;
 };
 
 } // namespace tessaro

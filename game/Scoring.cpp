@@ -4,6 +4,8 @@
 
 #include "Form1.h"
 
+#include <algorithm>
+
 namespace tessaro {
 
 Score score(const Code& hidden, const Code& guess)
@@ -45,6 +47,10 @@ void Form1::Tjeck()
         guess[p] = Board[p][CurRow];
     }
     const Score result = score(hidden, guess);
+    // The same row scores the same against the same hidden row: kept once.
+    if (std::none_of(rowsScored_.begin(), rowsScored_.end(),
+                     [&](const ScoredRow& row) { return row.guess == guess; }))
+        rowsScored_.push_back({guess, result});
 
     lblBr[CurRow].caption =
         Runtime::decimalText(result.black) + "p " + Runtime::decimalText(result.white) + "c";

@@ -17,6 +17,12 @@ struct Score {
     friend bool operator==(const Score&, const Score&) = default;
 };
 
+// A row the player submitted, and the result it got.
+struct ScoredRow {
+    Code guess{};
+    Score result;
+};
+
 // Pass 1 counts every position where guess and code agree. Pass 2 then takes
 // the hidden positions left over in order, and each takes the leftmost cell
 // of the guess still free that holds its brick.

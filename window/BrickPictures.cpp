@@ -88,9 +88,7 @@ const QImage& brickPicture(int brick)
 QString brickName(int brick)
 {
     Q_ASSERT_X(brick >= 0 && brick < kBrickKinds, "brickName", "no such brick");
-    static const IndexedArray<const char*, kBrickKinds> names{
-        {"empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"}};
-    return QString::fromLatin1(names[brick]);
+    return QString::fromLatin1(kBrickNames[brick]);
 }
 
 } // namespace tessaro

@@ -12,6 +12,8 @@ ClockRandom::ClockRandom()
     reseed();
 }
 
+ClockRandom::ClockRandom(std::uint64_t seed) : engine_(seed) {}
+
 void ClockRandom::reseed()
 {
     const auto ticks =

@@ -12,9 +12,17 @@ namespace tessaro {
 class ClockRandom {
 public:
     ClockRandom();
+    // A fixed sequence, the same for the same seed; reseed() leaves it for the clock.
+    explicit ClockRandom(std::uint64_t seed);
     void reseed();
     // Uniform in [0, 1), never 1.
     double next();
+
+    // Raw draws, so that the standard distributions can use it too.
+    using result_type = std::uint64_t;
+    static constexpr result_type min() { return std::mt19937_64::min(); }
+    static constexpr result_type max() { return std::mt19937_64::max(); }
+    result_type operator()() { return engine_(); }
 
     // The top 53 bits of a raw draw as a double in [0, 1): exact, and below 1
     // even for the largest draw.
