@@ -1,5 +1,6 @@
 #include "BrickPictures.h"
 
+#include "BrickNumbers.h"
 #include "Controls.h"
 
 #include <QtGlobal>
@@ -73,16 +74,25 @@ QImage drawBrick(int brick)
 
 } // namespace
 
-const QImage& brickPicture(int brick)
+const QImage& brickPicture(int brick, bool numbered)
 {
     Q_ASSERT_X(brick >= 0 && brick < kBrickKinds, "brickPicture", "no such brick");
+    // Drawn once each, so that every image showing a brick shares its picture.
     static const IndexedArray<QImage, kBrickKinds> pictures = [] {
         IndexedArray<QImage, kBrickKinds> all;
         for (int k = 0; k < kBrickKinds; ++k)
             all[k] = drawBrick(k);
         return all;
     }();
-    return pictures[brick];
+    static const IndexedArray<QImage, kBrickKinds> numberedPictures = [] {
+        IndexedArray<QImage, kBrickKinds> all;
+        for (int k = 0; k < kBrickKinds; ++k) {
+            all[k] = pictures[k].copy();
+            drawBrickNumber(all[k], k);
+        }
+        return all;
+    }();
+    return numbered ? numberedPictures[brick] : pictures[brick];
 }
 
 QString brickName(int brick)

@@ -9,9 +9,9 @@ namespace tessaro {
 
 inline constexpr int kBrickPixels = 17;
 
-// The picture of brick 0..7. Any other index is a programming error
-// (asserted in debug builds).
-const QImage& brickPicture(int brick);
+// The picture of brick 0..7, as designed or carrying its number. Any other
+// index is a programming error (asserted in debug builds).
+const QImage& brickPicture(int brick, bool numbered = false);
 
 // What brick 0..7 is called when read out: "empty tile", "red", ...
 QString brickName(int brick);

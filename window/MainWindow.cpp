@@ -7,9 +7,11 @@
 #include "BrickView.h"
 #include "ClickLabel.h"
 #include "Frame.h"
+#include "HelpKeys.h"
 #include "LightFace.h"
 #include "Placement.h"
 #include "Twips.h"
+#include "WindowKeys.h"
 #include "WrapButton.h"
 
 #include <QAction>
@@ -17,7 +19,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 
 namespace tessaro {
 namespace {
@@ -241,9 +242,7 @@ void MainWindow::buildKeyboard()
     // Window-wide keys, not focus targets: digits type bricks into the row in
     // play, Backspace steps back, Return and Enter press O.K.
     auto onKey = [this](QKeyCombination key, const std::function<void()>& action) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setAutoRepeat(false);
-        connect(shortcut, &QShortcut::activated, this, action);
+        onWindowKey(this, key, action);
     };
     for (int k = 0; k < kBrickKinds; ++k) {
         const auto digit = Qt::Key(Qt::Key_0 + k);
@@ -255,6 +254,12 @@ void MainWindow::buildKeyboard()
     for (QKeyCombination enter : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
                                   QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)})
         onKey(enter, [this] { submitRow([this] { return keys_.enter(); }); });
+    addHelpKeys(
+        this, [this] { run([this] { hint_.show(); }); },
+        [this] {
+            brickNumbers_ = !brickNumbers_;
+            mirror();
+        });
 }
 
 void MainWindow::run(const std::function<void()>& handler)
@@ -289,7 +294,8 @@ void MainWindow::mirror()
 
     for (int k = 0; k < kBrickKinds; ++k) {
         const Image& image = f.ImgBriker[k];
-        if (showImage(c_.ImgBriker[k], image, image.picture ? brickPicture(*image.picture) : QImage()))
+        if (showImage(c_.ImgBriker[k], image,
+                      image.picture ? brickPicture(*image.picture, brickNumbers_) : QImage()))
             describe(c_.ImgBriker[k], nameOf(image), nameOf(image));
     }
     for (int i = 0; i < kBoardCells; ++i)

@@ -5,6 +5,7 @@
 // Form1's handler for it. It decides nothing of its own.
 
 #include "Form1.h"
+#include "Hint.h"
 #include "KeyboardPlay.h"
 #include "QtRuntime.h"
 
@@ -52,6 +53,9 @@ public:
     };
     const Controls& controls() const { return c_; }
 
+    // Whether the bricks carry their numbers (key L); off at every start.
+    bool brickNumbersShown() const { return brickNumbers_; }
+
 private:
     void placeOnScreen();
     void buildMenu();
@@ -68,6 +72,8 @@ private:
     QtRuntime runtime_;
     Form1 form_;
     KeyboardPlay keys_{form_};
+    Hint hint_{form_, runtime_};
+    bool brickNumbers_ = false;
     Controls c_;
 };
 

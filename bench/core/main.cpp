@@ -1,9 +1,10 @@
 // core_bench: the game's own work, without the window: a new round
-// (NytSpil), scoring one guess against the code, and a whole round of 16
+// (NytSpil), scoring one guess against the code, a whole round of 16
 // guesses made the way a player makes them (palette, board cell, five times;
-// then O.K.).
+// then O.K.), and the hint.
 
 #include "Form1.h"
+#include "Hint.h"
 #include "Scoring.h"
 
 #include <benchmark/benchmark.h>
@@ -138,6 +139,36 @@ void BM_RoundOf16Guesses(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_RoundOf16Guesses)->ArgName("hard")->Arg(0)->Arg(1);
+
+// The hint key: every candidate row checked against the rows scored so far,
+// one picked, the box shown (answered at once). Worst with nothing scored,
+// when every row fits and all of them are listed.
+void BM_Hint(benchmark::State& state)
+{
+    BenchRuntime rt;
+    Game game(rt);
+    game.Form_Load();
+    setLevel(game, static_cast<int>(state.range(0)));
+    game.NytSpil();
+    const auto rows = guesses(static_cast<std::size_t>(state.range(1)));
+    for (const Code& g : rows) {
+        for (int c = 0; c < kCellsPerRow; ++c) {
+            game.ImgBriker_Click(g[c]);
+            game.imgBrix_Click(cellIndex(game.CurRow, c));
+        }
+        game.cmdOK_Click();
+    }
+    Hint hint(game, rt, 1);
+    const int boxes = rt.boxes;
+    for (auto _ : state)
+        hint.show();
+    if (rt.boxes - boxes != static_cast<int>(state.iterations()))
+        state.SkipWithError("a hint showed no box");
+}
+BENCHMARK(BM_Hint)
+    ->ArgNames({"hard", "scored"})
+    ->ArgsProduct({{0, 1}, {0, 1, 4}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

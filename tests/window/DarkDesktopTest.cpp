@@ -2,6 +2,7 @@
 // that the black "Next" and the light red results stay legible. The dark
 // look is applied before the window is built, as a desktop does.
 
+#include "Contrast.h"
 #include "WindowFixture.h"
 
 #include <QStyle>
@@ -14,21 +15,6 @@ using namespace tessaro;
 using namespace tessaro::testing;
 
 namespace {
-
-// Relative luminance and contrast ratio as the WCAG define them.
-double luminance(QColor colour)
-{
-    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double contrast(QColor a, QColor b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour behind a caption (the top-left pixel of the area it is set in,
 // which no caption reaches) and the contrast of its strongest pixel against it.

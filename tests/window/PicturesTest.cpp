@@ -1,6 +1,7 @@
 // The brick pictures, pixel for pixel, as the window shows them; and the icon.
 
 #include "AppIcon.h"
+#include "BrickDesign.h"
 #include "BrickPictures.h"
 #include "ChildRun.h"
 #include "WindowFixture.h"
@@ -12,46 +13,6 @@ using namespace tessaro;
 using namespace tessaro::testing;
 
 namespace {
-
-// The design of every brick: . face grey, D dark grey, L white, C disc colour.
-const IndexedArray<const char*, 17> kDesign{{
-    ".DDDDDDDDDDDDDDD.",
-    "D...............L",
-    "D...............L",
-    "D.....DDDDD.....L",
-    "D....DCCCCCD....L",
-    "D...DCCCCCCCD...L",
-    "D..DCCCCCCCCCD..L",
-    "D..DCCCCCCCCCD..L",
-    "D..DCCCCCCCCCD..L",
-    "D..DCCCCCCCCCD..L",
-    "D..DCCCCCCCCCD..L",
-    "D...DCCCCCCCD...L",
-    "D....DCCCCCD....L",
-    "D.....DDDDD.....L",
-    "D...............L",
-    "D...............L",
-    ".LLLLLLLLLLLLLLL.",
-}};
-
-const IndexedArray<QRgb, kBrickKinds> kDiscColour{{0, qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 191, 0),
-                                                   qRgb(255, 255, 0), qRgb(0, 0, 0), qRgb(255, 255, 255),
-                                                   qRgb(255, 0, 255)}};
-
-QRgb expectedPixel(int brick, int x, int y)
-{
-    const bool disc = x >= 3 && x <= 13 && y >= 3 && y <= 13;
-    switch (kDesign[y][x]) {
-    case 'D':
-        return brick == 0 && disc ? qRgb(192, 192, 192) : qRgb(128, 128, 128);
-    case 'L':
-        return qRgb(255, 255, 255);
-    case 'C':
-        return brick == 0 ? qRgb(192, 192, 192) : kDiscColour[brick];
-    default:
-        return qRgb(192, 192, 192);
-    }
-}
 
 // Empty when the grabbed image shows brick `brick` exactly, else where it does not.
 QString mismatch(const QImage& shown, int brick)
