@@ -1,6 +1,7 @@
 // The shipped program draws: start the real Tessaro executable on an X
 // server, take a screenshot, and find the palette and the empty board in it
-// pixel for pixel. The cropped window is saved for the README.
+// pixel for pixel. The cropped window is saved for the README. Then both
+// programs take the help keys from the X server's keyboard.
 
 #include "BrickPictures.h"
 #include "Controls.h"
@@ -17,9 +18,9 @@ using namespace tessaro;
 
 namespace {
 
-bool showsBrick(const QImage& screen, QPoint at, int brick)
+bool showsBrick(const QImage& screen, QPoint at, int brick, bool numbered = false)
 {
-    const QImage& picture = brickPicture(brick);
+    const QImage& picture = brickPicture(brick, numbered);
     if (!screen.rect().contains(QRect(at, picture.size())))
         return false;
     for (int y = 0; y < picture.height(); ++y)
@@ -40,12 +41,41 @@ std::optional<QPoint> findClientArea(const QImage& screen)
     return std::nullopt;
 }
 
+QImage grabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs xdotool; returns what it printed, or nothing when it failed.
+std::optional<QString> xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// Ends a started game, whatever state the test left it in.
+struct Started {
+    QProcess process;
+    ~Started()
+    {
+        process.terminate();
+        if (!process.waitForFinished(3000))
+            process.kill();
+        process.waitForFinished(3000);
+    }
+};
+
 } // namespace
 
 class ScreenshotTest : public QObject {
     Q_OBJECT
 private slots:
     void theStartedWindowShowsPaletteAndEmptyBoard();
+    void helpKeysFromTheKeyboard_data();
+    void helpKeysFromTheKeyboard();
 };
 
 void ScreenshotTest::theStartedWindowShowsPaletteAndEmptyBoard()
@@ -60,8 +90,7 @@ void ScreenshotTest::theStartedWindowShowsPaletteAndEmptyBoard()
     std::optional<QPoint> client;
     for (int attempt = 0; attempt < 150 && !client; ++attempt) {
         QTest::qWait(100);
-        screen =
-            QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        screen = grabScreen();
         client = findClientArea(screen);
     }
     QVERIFY2(client, "the palette never appeared on the screen");
@@ -91,6 +120,60 @@ void ScreenshotTest::theStartedWindowShowsPaletteAndEmptyBoard()
     game.terminate();
     if (!game.waitForFinished(3000))
         game.kill();
+}
+
+void ScreenshotTest::helpKeysFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Tessaro") << qEnvironmentVariable("TESSARO_EXE");
+    QTest::newRow("TessaroP") << qEnvironmentVariable("TESSAROP_EXE");
+}
+
+void ScreenshotTest::helpKeysFromTheKeyboard()
+{
+    QFETCH(QString, program);
+    QVERIFY2(!program.isEmpty(), "TESSARO_EXE and TESSAROP_EXE name the programs to start");
+    Started game;
+    game.process.start(program, {});
+    QVERIFY2(game.process.waitForStarted(5000), qPrintable(game.process.errorString()));
+    std::optional<QPoint> client;
+    for (int attempt = 0; attempt < 150 && !client; ++attempt) {
+        QTest::qWait(100);
+        client = findClientArea(grabScreen());
+    }
+    QVERIFY2(client, "the palette never appeared on the screen");
+
+    // Keys as the X server delivers them, to the window with the input focus.
+    const std::optional<QString> window =
+        xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(game.process.processId()),
+                 QStringLiteral("--name"), QStringLiteral("^Tessaro$")});
+    QVERIFY2(window && !window->isEmpty(), "the game's window is not on the X server");
+    const QString id = window->split(QLatin1Char('\n')).first();
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("l")}));
+
+    // Every palette brick and the empty board carry their numbers.
+    const QPoint origin = *client;
+    auto numbered = [&](const QImage& screen) {
+        for (int k = 0; k < kBrickKinds; ++k)
+            if (!showsBrick(screen, origin + QPoint(16, 88 + 24 * k), k, true))
+                return false;
+        return showsBrick(screen, origin + QPoint(64, 56 + 24 * 15), kEmptyTile, true);
+    };
+    QVERIFY2(QTest::qWaitFor([&] { return numbered(grabScreen()); }, 5000), "L put no numbers on the bricks");
+
+    // H opens the hint box.
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("h")}));
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return xdotool({QStringLiteral("search"), QStringLiteral("--pid"),
+                                     QString::number(game.process.processId()), QStringLiteral("--name"),
+                                     QStringLiteral("^Hint$")})
+                         .has_value();
+                 },
+                 5000),
+             "H opened no box titled Hint");
+    QCOMPARE(game.process.state(), QProcess::Running);
 }
 
 QTEST_MAIN(ScreenshotTest)
