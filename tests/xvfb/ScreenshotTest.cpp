@@ -6,6 +6,7 @@
 #include "BrickPictures.h"
 #include "Controls.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -133,7 +134,15 @@ void ScreenshotTest::helpKeysFromTheKeyboard()
 {
     QFETCH(QString, program);
     QVERIFY2(!program.isEmpty(), "TESSARO_EXE and TESSAROP_EXE name the programs to start");
+    // With a Wayland compositor nested in the X server, the game is its client.
+    const QString wayland = qEnvironmentVariable("TESSARO_GAME_WAYLAND_DISPLAY");
     Started game;
+    if (!wayland.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+        game.process.setProcessEnvironment(environment);
+    }
     game.process.start(program, {});
     QVERIFY2(game.process.waitForStarted(5000), qPrintable(game.process.errorString()));
     std::optional<QPoint> client;
@@ -142,18 +151,28 @@ void ScreenshotTest::helpKeysFromTheKeyboard()
         client = findClientArea(grabScreen());
     }
     QVERIFY2(client, "the palette never appeared on the screen");
+    const QPoint origin = *client;
+    const QString pid = QString::number(game.process.processId());
 
-    // Keys as the X server delivers them, to the window with the input focus.
+    // Keys as the X server delivers them, to the window with the input focus:
+    // the game's own, or the compositor's, which hands them to the game.
     const std::optional<QString> window =
-        xdotool({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(game.process.processId()),
-                 QStringLiteral("--name"), QStringLiteral("^Tessaro$")});
-    QVERIFY2(window && !window->isEmpty(), "the game's window is not on the X server");
+        wayland.isEmpty() ? xdotool({QStringLiteral("search"), QStringLiteral("--pid"), pid,
+                                     QStringLiteral("--name"), QStringLiteral("^Tessaro$")})
+                          : xdotool({QStringLiteral("search"), QStringLiteral("--class"),
+                                     QStringLiteral("^Weston Compositor$")});
+    QVERIFY2(window && !window->isEmpty(), "no window to type into on the X server");
     const QString id = window->split(QLatin1Char('\n')).first();
     QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
+    if (!wayland.isEmpty()) {
+        // A click on the game's window, where nothing answers it, gives it the compositor's keyboard.
+        const QPoint blank = origin + QPoint(120, 38);
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(blank.x()), QString::number(blank.y()),
+                         QStringLiteral("click"), QStringLiteral("1")}));
+    }
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("l")}));
 
     // Every palette brick and the empty board carry their numbers.
-    const QPoint origin = *client;
     auto numbered = [&](const QImage& screen) {
         for (int k = 0; k < kBrickKinds; ++k)
             if (!showsBrick(screen, origin + QPoint(16, 88 + 24 * k), k, true))
@@ -162,17 +181,23 @@ void ScreenshotTest::helpKeysFromTheKeyboard()
     };
     QVERIFY2(QTest::qWaitFor([&] { return numbered(grabScreen()); }, 5000), "L put no numbers on the bricks");
 
-    // H opens the hint box.
+    // H opens the hint box: a window of its own on the X server, or in the compositor's log.
+    QFile westonLog(qEnvironmentVariable("TESSARO_WESTON_LOG"));
+    const qint64 logFrom = wayland.isEmpty() ? 0 : westonLog.size();
+    auto hintShown = [&] {
+        if (wayland.isEmpty())
+            return xdotool({QStringLiteral("search"), QStringLiteral("--pid"), pid, QStringLiteral("--name"),
+                            QStringLiteral("^Hint$")})
+                .has_value();
+        if (!westonLog.open(QIODevice::ReadOnly))
+            return false;
+        westonLog.seek(logFrom);
+        const bool titled = westonLog.readAll().contains(".set_title(\"Hint\")");
+        westonLog.close();
+        return titled;
+    };
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("h")}));
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     return xdotool({QStringLiteral("search"), QStringLiteral("--pid"),
-                                     QString::number(game.process.processId()), QStringLiteral("--name"),
-                                     QStringLiteral("^Hint$")})
-                         .has_value();
-                 },
-                 5000),
-             "H opened no box titled Hint");
+    QVERIFY2(QTest::qWaitFor(hintShown, 5000), "H opened no box titled Hint");
     QCOMPARE(game.process.state(), QProcess::Running);
 }
 
