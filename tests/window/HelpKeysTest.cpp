@@ -6,13 +6,12 @@
 #include "BrickPictures.h"
 #include "Contrast.h"
 #include "Hint.h"
+#include "ScaledPicture.h"
 #include "WindowFixture.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-
-#include <cmath>
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -45,47 +44,6 @@ bool inDigit(int brick, int x, int y)
 QRgb numberedPixel(int brick, int x, int y, QRgb ink)
 {
     return inDigit(brick, x, y) ? ink : expectedPixel(brick, x, y);
-}
-
-double scaleFactor()
-{
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-    return factor > 0 ? factor : 1.0;
-}
-
-// The picture pixels that device pixel `device` covers, along one axis.
-std::pair<int, int> covered(int device, double factor)
-{
-    const int first = static_cast<int>(std::floor(device / factor));
-    const int last = static_cast<int>(std::ceil((device + 1) / factor)) - 1;
-    return {first, std::min(last, kBrickPixels - 1)};
-}
-
-// Empty when the image, grabbed at the screen's scale, shows the brick as
-// `pixel` gives it, each device pixel one of the picture pixels it covers,
-// unblended (at a whole scale exactly one); else where it does not.
-template <typename Pixel>
-QString shownAs(QWidget* view, Pixel pixel)
-{
-    const double factor = scaleFactor();
-    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int side = static_cast<int>(std::ceil(kBrickPixels * factor));
-    if (shown.size() != QSize(side, side))
-        return QStringLiteral("size %1 x %2").arg(shown.width()).arg(shown.height());
-    for (int y = 0; y < side; ++y) {
-        const auto [top, bottom] = covered(y, factor);
-        for (int x = 0; x < side; ++x) {
-            const auto [left, right] = covered(x, factor);
-            const QRgb device = shown.pixel(x, y) | 0xFF000000;
-            bool fromPicture = false;
-            for (int py = top; py <= bottom && !fromPicture; ++py)
-                for (int px = left; px <= right && !fromPicture; ++px)
-                    fromPicture = device == pixel(px, py);
-            if (!fromPicture)
-                return QStringLiteral("device pixel %1, %2 is %3").arg(x).arg(y).arg(device, 8, 16);
-        }
-    }
-    return {};
 }
 
 void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

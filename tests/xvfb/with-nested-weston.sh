@@ -6,32 +6,8 @@
 # game, then stops Weston and removes its private runtime directory. Keys sent
 # to Weston's window reach the focused Wayland client as a player's keys do.
 set -uo pipefail
-command -v weston >/dev/null || { echo "FAIL: weston is missing (./dev installs it)" >&2; exit 1; }
-
-runtime=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-nested.XXXXXX")
-chmod 700 "$runtime"
+source "$(dirname "$0")/../wayland/weston.sh"
 socket=tessaro-nested
-log=$runtime/weston.log
-XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=640 --height=600 \
-       --socket="$socket" --idle-time=0 --logger-scopes=log,proto --log="$log" \
-       </dev/null >"$runtime/weston.out" 2>&1 &
-weston_pid=$!
-stop() {
-    kill "$weston_pid" 2>/dev/null
-    wait "$weston_pid" 2>/dev/null
-    rm -rf "$runtime"
-}
-trap stop EXIT
+start_weston "$socket" --backend=x11-backend.so --use-pixman --width=640 --height=600 || exit 1
 
-for _ in $(seq 100); do
-    [ -S "$runtime/$socket" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -S "$runtime/$socket" ]; then
-    echo "FAIL: weston did not start" >&2
-    cat "$runtime/weston.out" "$log" >&2 2>/dev/null
-    exit 1
-fi
-
-XDG_RUNTIME_DIR=$runtime TESSARO_GAME_WAYLAND_DISPLAY=$socket TESSARO_WESTON_LOG=$log "$@"
+XDG_RUNTIME_DIR=$runtime TESSARO_GAME_WAYLAND_DISPLAY=$socket TESSARO_WESTON_LOG=$weston_log "$@"
