@@ -80,9 +80,22 @@ Hint::Hint(const Form1& form, Runtime& runtime, std::uint64_t seed) : form_(form
 {
 }
 
+const std::vector<Code>& Hint::fitting()
+{
+    const bool easy = form_.roundIsEasy();
+    const std::vector<ScoredRow>& scored = form_.rowsScoredThisRound();
+    if (!fittingKnown_ || easy != fittingEasy_ || scored != fittingScored_) {
+        fitting_ = fittingRows(easy, scored);
+        fittingEasy_ = easy;
+        fittingScored_ = scored;
+        fittingKnown_ = true;
+    }
+    return fitting_;
+}
+
 void Hint::show()
 {
-    const std::vector<Code> rows = fittingRows(form_.roundIsEasy(), form_.rowsScoredThisRound());
+    const std::vector<Code>& rows = fitting();
     Code example{};
     if (!rows.empty()) {
         std::uniform_int_distribution<std::size_t> pick(0, rows.size() - 1);

@@ -39,9 +39,17 @@ public:
     void show();
 
 private:
+    // The rows that fit what the game shows now; worked out again only once
+    // another row has been scored or another round begun.
+    const std::vector<Code>& fitting();
+
     const Form1& form_;
     Runtime& rt_;
     ClockRandom random_;
+    bool fittingKnown_ = false;
+    bool fittingEasy_ = true;
+    std::vector<ScoredRow> fittingScored_;
+    std::vector<Code> fitting_;
 };
 
 } // namespace tessaro

@@ -21,6 +21,7 @@ struct Score {
 struct ScoredRow {
     Code guess{};
     Score result;
+    friend bool operator==(const ScoredRow&, const ScoredRow&) = default;
 };
 
 // Pass 1 counts every position where guess and code agree. Pass 2 then takes

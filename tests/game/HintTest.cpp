@@ -274,18 +274,18 @@ TEST_F(HintGame, PicksEachFittingRowEquallyOften)
     submit({0, 1, 2, 3, 4}); // 0p 5c: 44 rows fit
     const std::vector<Code> fitting = fittingRows(true, form.rowsScoredThisRound());
     ASSERT_EQ(fitting.size(), 44U);
-    constexpr double kEach = 40;
+    constexpr double kEach = 100;
     std::map<Code, int> picked;
     for (int i = 0; i < 44 * static_cast<int>(kEach); ++i)
         ++picked[pressHint().row];
     ASSERT_EQ(picked.size(), fitting.size()) << "every fitting row is picked now and then";
-    // Chi-square with 43 degrees of freedom: its 99.99th percentile is about 85.
+    // Chi-square with 43 degrees of freedom: its 99.99th percentile is about 86.5.
     double chi = 0;
     for (const auto& [row, times] : picked) {
         EXPECT_TRUE(std::binary_search(fitting.begin(), fitting.end(), row));
         chi += (times - kEach) * (times - kEach) / kEach;
     }
-    EXPECT_LT(chi, 85.0);
+    EXPECT_LT(chi, 86.5);
 }
 
 } // namespace
