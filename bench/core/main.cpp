@@ -140,35 +140,58 @@ void BM_RoundOf16Guesses(benchmark::State& state)
 }
 BENCHMARK(BM_RoundOf16Guesses)->ArgName("hard")->Arg(0)->Arg(1);
 
-// The hint key: every candidate row checked against the rows scored so far,
-// one picked, the box shown (answered at once). Worst with nothing scored,
-// when every row fits and all of them are listed.
-void BM_Hint(benchmark::State& state)
+// The hint key. The first press after a row is scored checks every candidate
+// row against the rows scored so far; presses after it pick again from the
+// rows already found. Both show the box (answered at once). Nothing scored is
+// the case where every row fits and all of them are listed.
+void playRows(Game& game, int level, int count)
 {
-    BenchRuntime rt;
-    Game game(rt);
-    game.Form_Load();
-    setLevel(game, static_cast<int>(state.range(0)));
+    setLevel(game, level);
     game.NytSpil();
-    const auto rows = guesses(static_cast<std::size_t>(state.range(1)));
-    for (const Code& g : rows) {
+    for (const Code& g : guesses(static_cast<std::size_t>(count))) {
         for (int c = 0; c < kCellsPerRow; ++c) {
             game.ImgBriker_Click(g[c]);
             game.imgBrix_Click(cellIndex(game.CurRow, c));
         }
         game.cmdOK_Click();
     }
+}
+
+void BM_HintFirstPress(benchmark::State& state)
+{
+    BenchRuntime rt;
+    Game game(rt);
+    game.Form_Load();
+    playRows(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::size_t fitting = 0;
+    for (auto _ : state) {
+        fitting = fittingRows(game.roundIsEasy(), game.rowsScoredThisRound()).size();
+        benchmark::DoNotOptimize(fitting);
+    }
+    if (fitting == 0)
+        state.SkipWithError("not even the hidden row fits");
+    state.counters["fitting"] = static_cast<double>(fitting);
+}
+BENCHMARK(BM_HintFirstPress)
+    ->ArgNames({"hard", "scored"})
+    ->ArgsProduct({{0, 1}, {0, 1, 4}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_HintNextPress(benchmark::State& state)
+{
+    BenchRuntime rt;
+    Game game(rt);
+    game.Form_Load();
+    playRows(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Hint hint(game, rt, 1);
+    hint.show();
     const int boxes = rt.boxes;
     for (auto _ : state)
         hint.show();
     if (rt.boxes - boxes != static_cast<int>(state.iterations()))
         state.SkipWithError("a hint showed no box");
 }
-BENCHMARK(BM_Hint)
-    ->ArgNames({"hard", "scored"})
-    ->ArgsProduct({{0, 1}, {0, 1, 4}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HintNextPress)->ArgNames({"hard", "scored"})->ArgsProduct({{0, 1}, {0, 1, 4}});
 
 } // namespace
 
