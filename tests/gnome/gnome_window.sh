@@ -86,6 +86,27 @@ check_framed_by_gnome() {
     [ "$after" = "$before" ] || fail "a maximize request moved or resized the window: $before -> $after"
     [[ $state == *MAXIMIZED* ]] && fail "the window took a maximized state"
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+    framed_size=${before#* }
+}
+
+# At 200 % GNOME tells X11 programs 192 dpi (Xft.dpi, as its settings daemon
+# does): the game draws itself at twice the size, each of its pixels a 2 x 2
+# block, rather than being blown up by the compositor.
+check_double_size_at_200() {
+    local id= size
+    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
+    start_game "$work/xcb2.log"
+    for _ in $(seq 200); do
+        id=$(x11_window)
+        [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || { fail "no X11 window of the game at 200 %"; return; }
+    size=$(geometry "$id"); size=${size#* }
+    echo "at 200 %: ${size} (at 100 %: ${framed_size})"
+    local w=${framed_size%x*} h=${framed_size#*x}
+    [ "$size" = "$((2 * w))x$((2 * h))" ] || fail "at 200 % the window is $size, not twice $framed_size"
+    xprop -root -remove RESOURCE_MANAGER
 }
 
 # check_native_wayland LOG
@@ -117,6 +138,8 @@ else
     echo "Qt has no adwaita title bar: XWayland, framed by GNOME"
     start_game "$work/xcb.log"
     check_framed_by_gnome
+    end_game
+    check_double_size_at_200
 fi
 end_game
 
