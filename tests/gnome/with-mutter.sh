@@ -7,18 +7,25 @@
 # removes the directory.
 #
 # Mutter keeps XWayland's sockets in /tmp/.X11-unix and starts no XWayland
-# unless that folder is everyone's (mode 1777). As root the whole run gets a
-# private mount namespace with a folder of its own there, so the session
-# neither needs nor touches the machine's.
+# unless that folder is everyone's (mode 1777, as every Debian boot makes
+# it). Where it is missing it is made so. Where it is not, the run gets, as
+# root, a private mount namespace with a folder of its own there, so the
+# session neither needs nor touches the machine's.
 set -uo pipefail
 for tool in mutter Xwayland dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./dev installs it)" >&2; exit 1; }
 done
 
-if [ -z "${TESSARO_MUTTER_NAMESPACE:-}" ] && [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
-    exec env TESSARO_MUTTER_NAMESPACE=1 unshare --mount --propagation private \
-        bash -c 'mkdir -p /tmp/.X11-unix && mount -t tmpfs -o mode=1777 tessaro-x11 /tmp/.X11-unix && exec bash "$0" "$@"' \
-        "$0" "$@"
+x11_dir=/tmp/.X11-unix
+[ -e "$x11_dir" ] || { mkdir -p "$x11_dir" && chmod 1777 "$x11_dir"; } 2>/dev/null
+if [ "$(stat -c %a "$x11_dir" 2>/dev/null)" != 1777 ]; then
+    if [ -z "${TESSARO_MUTTER_NAMESPACE:-}" ] && [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
+        exec env TESSARO_MUTTER_NAMESPACE=1 unshare --mount --propagation private \
+            bash -c 'mount -t tmpfs -o mode=1777 tessaro-x11 /tmp/.X11-unix && exec bash "$0" "$@"' \
+            "$0" "$@"
+    fi
+    echo "FAIL: $x11_dir is not open to all (mode $(stat -c %a "$x11_dir")), so mutter starts no XWayland" >&2
+    exit 1
 fi
 
 # A private session bus for the session's lifetime; dbus-run-session ends it
