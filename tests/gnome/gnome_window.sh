@@ -113,16 +113,16 @@ check_double_size_at_200() {
 check_native_wayland() {
     local log=$1
     for _ in $(seq 200); do
-        grep -q 'wl_surface@[0-9]*\.enter(' "$log" && break
+        grep -q 'wl_surface[@#][0-9]*\.enter(' "$log" && break
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
     done
-    grep -q 'wl_surface@[0-9]*\.enter(' "$log" || { fail "no Wayland window of the game was shown"; tail -20 "$log" >&2; return; }
+    grep -q 'wl_surface[@#][0-9]*\.enter(' "$log" || { fail "no Wayland window of the game was shown"; tail -20 "$log" >&2; return; }
     grep -o 'set_app_id("[^"]*")' "$log" | sort -u
-    grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$log" || fail "the Wayland window's app id is not '$app_id'"
+    grep -q "xdg_toplevel[@#][0-9]*\.set_app_id(\"$app_id\")" "$log" || fail "the Wayland window's app id is not '$app_id'"
     local min max
-    min=$(grep -o 'xdg_toplevel@[0-9]*\.set_min_size([0-9, ]*)' "$log" | tail -1 | sed 's/.*(//')
-    max=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9, ]*)' "$log" | tail -1 | sed 's/.*(//')
+    min=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_min_size([0-9, ]*)' "$log" | tail -1 | sed 's/.*(//')
+    max=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_max_size([0-9, ]*)' "$log" | tail -1 | sed 's/.*(//')
     echo "min size ($min, max size ($max"
     [ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" != "0, 0)" ] \
         || fail "the Wayland window is not of a fixed size (min ($min, max ($max)"
