@@ -1,5 +1,6 @@
 #include "AppIdentity.h"
 #include "MainWindow.h"
+#include "SessionPlatform.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int, char** argv)
 {
     // The game takes no command line: Qt sees the program's name alone.
     int qtArgc = 1;
+    tessaro::choosePlatformForSession();
     QApplication app(qtArgc, argv);
     tessaro::identifyApplication();
     tessaro::MainWindow window;
