@@ -96,11 +96,13 @@ void SystemBell::ring()
         QApplication::beep();
         return;
     }
-    std::lock_guard lock(shared_->mutex);
-    if (!thread_.joinable())
-        thread_ = std::thread(run, shared_);
-    if (shared_->waiting < kMaxWaiting)
-        ++shared_->waiting;
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (!thread_.joinable())
+            thread_ = std::thread(run, shared_);
+        if (shared_->waiting < kMaxWaiting)
+            ++shared_->waiting;
+    }
     shared_->wake.notify_one();
 }
 

@@ -106,6 +106,13 @@ private:
     bool started_ = false;
 };
 
+// Whether libcanberra is mapped into this process.
+bool canberraLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcanberra.so.");
+}
+
 // Quiet before a recording starts, so that no earlier bell is counted.
 void letTheBellsEnd()
 {
@@ -187,6 +194,7 @@ class SoundTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void theLibraryLoadsAtTheFirstBeep();
     void aSilentSinkRecordsSilence();
     void theBellIsHeard_data();
     void theBellIsHeard();
@@ -200,6 +208,19 @@ void SoundTest::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     QVERIFY2(qEnvironmentVariableIsSet("PULSE_SERVER"), "with-pulseaudio.sh names the sound server");
     QVERIFY2(qEnvironmentVariableIsSet("TESSARO_PULSE_SINK"), "with-pulseaudio.sh names the sink");
+}
+
+// Start-up pays nothing for the sound: libcanberra comes into the process
+// with the first beep, not with the window.
+void SoundTest::theLibraryLoadsAtTheFirstBeep()
+{
+    ShownWindow shown;
+    QVERIFY2(!canberraLoaded(), "libcanberra is loaded before any beep");
+    click(shown.controls().imgBrix[cellIndex(shown.form().CurRow, 0)]); // a board cell: no beep
+    QTest::qWait(200);
+    QVERIFY(!canberraLoaded());
+    click(shown.controls().ImgBriker[3]);
+    QVERIFY(QTest::qWaitFor(canberraLoaded, 5000));
 }
 
 // The measure itself: with nothing played, the recording stays at 0.
