@@ -258,6 +258,7 @@ void SoundTest::theBellIsHeard()
     QVERIFY(recording->started());
     const double peak = recording->peakAfter(700);
     QVERIFY2(peak > kHeard, qPrintable(QStringLiteral("peak amplitude %1").arg(peak)));
+    qInfo("the sink recorded a peak amplitude of %.3f", peak);
 
     // The game still answers.
     click(shown.controls().ImgBriker[2]);
@@ -278,6 +279,8 @@ void SoundTest::aBurstOfClicksAllRegister()
              qPrintable(QStringLiteral("%1 clicks took %2 ms").arg(kBurst).arg(*clicking)));
     const double peak = recording.peakAfter(500);
     QVERIFY2(peak > kHeard, qPrintable(QStringLiteral("peak amplitude %1").arg(peak)));
+    qInfo("%d clicks took %lld ms; the sink recorded a peak amplitude of %.3f", kBurst,
+          static_cast<long long>(*clicking), peak);
 }
 
 void SoundTest::withoutTheSoundPlayGoesOn_data()
