@@ -1,5 +1,7 @@
 #include "QtRuntime.h"
 
+#include "SystemBell.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +15,8 @@ QtRuntime::QtRuntime(QWidget* parent, std::function<void()> beforeBox)
       beforeBox_(std::move(beforeBox))
 {
 }
+
+QtRuntime::~QtRuntime() = default;
 
 QString QtRuntime::boxText(const std::string& text)
 {
@@ -64,7 +68,19 @@ Answer QtRuntime::messageBox(const std::string& text, BoxStyle style, const std:
 
 void QtRuntime::beep()
 {
-    QApplication::beep();
+    // Qt's Wayland plugins are "wayland", "wayland-egl" and the like.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QApplication::beep();
+        return;
+    }
+    if (!bell_) {
+        QString appId = QGuiApplication::desktopFileName();
+        if (appId.isEmpty())
+            appId = QCoreApplication::applicationName();
+        bell_ = std::make_unique<SystemBell>(QGuiApplication::applicationDisplayName().toStdString(),
+                                             appId.toStdString());
+    }
+    bell_->ring();
 }
 
 void QtRuntime::reseed()

@@ -43,6 +43,13 @@ contents)
 
     # On a Wayland desktop Qt needs its Wayland plugin to run natively.
     grep -Eq '(^|, )qt6-wayland($|,| )' <<<"$(field Recommends)" || fail "Recommends is '$(field Recommends)'"
+    # There the beep is the desktop's bell sound, through libcanberra on the
+    # sound server; the game loads the library at its first beep and runs
+    # without it, so it is recommended, never a dependency.
+    for pkg in libcanberra0 libcanberra-pulse; do
+        grep -Eq "(^|, )$pkg(\$|,| )" <<<"$(field Recommends)" || fail "Recommends is '$(field Recommends)', without $pkg"
+        ! grep -Eq "(^|, )$pkg(\$|,| )" <<<"$depends" || fail "Depends names $pkg: '$depends'"
+    done
 
     # Every file lives under /usr.
     outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/')
