@@ -155,7 +155,8 @@ void ScreenshotTest::helpKeysFromTheKeyboard()
     const QString pid = QString::number(game.process.processId());
 
     // Keys as the X server delivers them, to the window with the input focus:
-    // the game's own, or the compositor's, which hands them to the game.
+    // the game's own, or the compositor's, which hands them to the window it
+    // has given its keyboard, the game's, newly mapped.
     const std::optional<QString> window =
         wayland.isEmpty() ? xdotool({QStringLiteral("search"), QStringLiteral("--pid"), pid,
                                      QStringLiteral("--name"), QStringLiteral("^Tessaro$")})
@@ -164,12 +165,6 @@ void ScreenshotTest::helpKeysFromTheKeyboard()
     QVERIFY2(window && !window->isEmpty(), "no window to type into on the X server");
     const QString id = window->split(QLatin1Char('\n')).first();
     QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id}));
-    if (!wayland.isEmpty()) {
-        // A click on the game's window, where nothing answers it, gives it the compositor's keyboard.
-        const QPoint blank = origin + QPoint(120, 38);
-        QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(blank.x()), QString::number(blank.y()),
-                         QStringLiteral("click"), QStringLiteral("1")}));
-    }
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("l")}));
 
     // Every palette brick and the empty board carry their numbers.
