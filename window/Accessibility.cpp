@@ -55,7 +55,10 @@ QAccessibleInterface* pressableFactory(const QString& className, QObject* object
     }
     if (className == QLatin1String("tessaro::ClickLabel")) {
         auto* label = static_cast<ClickLabel*>(object);
-        return new PressableAccessible(label, QAccessible::StaticText, true, [label] { label->click(); });
+        // A button, as it opens the result's explanation; a screen reader also
+        // speaks a button's description (the row and whether it was played),
+        // where it says only the caption of a text.
+        return new PressableAccessible(label, QAccessible::Button, true, [label] { label->click(); });
     }
     return nullptr;
 }

@@ -21,6 +21,7 @@ namespace tessaro {
 class BrickView;
 class ClickLabel;
 class Frame;
+class PlayFocus;
 class WrapButton;
 
 class MainWindow : public QMainWindow {
@@ -69,6 +70,7 @@ private:
     Form1 form_;
     KeyboardPlay keys_{form_};
     Controls c_;
+    PlayFocus* focus_ = nullptr;
 };
 
 } // namespace tessaro
