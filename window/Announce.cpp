@@ -23,4 +23,12 @@ void announce(QWidget* widget)
     sink(&event);
 }
 
+void announceFocus(QWidget* widget)
+{
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    sink(&event);
+}
+
 } // namespace tessaro

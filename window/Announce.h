@@ -17,4 +17,10 @@ AccessibleEventSink setAccessibleEventSink(AccessibleEventSink sink);
 // Announces the widget's current accessible name.
 void announce(QWidget* widget);
 
+// Tells again that the widget in focus has the focus, after it changed. A
+// screen reader speaks an object that takes the focus, not one that has it
+// already (and Qt 6.4 sends a name change as a message it cannot read), so
+// the widget comes back as a new accessible object taking the focus.
+void announceFocus(QWidget* widget);
+
 } // namespace tessaro

@@ -1,10 +1,10 @@
 #include "PlayFocus.h"
 
+#include "Announce.h"
 #include "BrickView.h"
 #include "ClickLabel.h"
 #include "WrapButton.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -87,23 +87,11 @@ void PlayFocus::sync()
         pending_ = nextCell();
     if (pending_) {
         if (pending_ == focus)
-            refocus(pending_);
+            announceFocus(pending_);
         else
             pending_->setFocus(Qt::OtherFocusReason);
         pending_ = nullptr;
     }
-}
-
-void PlayFocus::refocus(QWidget* widget)
-{
-    // A screen reader speaks an object that takes the focus, not one that
-    // has it already (and Qt 6.4 sends it a name change it cannot read). So
-    // the widget in focus, changed, comes back to it as a new accessible
-    // object taking the focus.
-    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    QAccessibleEvent event(widget, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
 }
 
 bool PlayFocus::boardPosition(const QObject* object, int& row, int& column) const

@@ -46,7 +46,6 @@ private:
     bool boardPosition(const QObject* object, int& row, int& column) const;
     QWidget* boardWidget(int row, int column) const;
     void tab(bool forward);
-    static void refocus(QWidget* widget);
 
     const MainWindow::Controls& c_;
     const Form1& form_;

@@ -16,6 +16,8 @@ import time
 BRICKS = ["empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"]
 ROWS = 16
 WAIT = 5.0  # seconds for Orca to say what a key brought
+# Orca 43 says "push button", Orca 48 "button".
+BUTTON = r"(push )?button"
 
 
 def fail(message):
@@ -139,7 +141,7 @@ def main():
     game = Game(sys.argv[1], orca)
     try:
         game.activate()
-        orca.expect(r"^O\.K\. push button", since, "the start")
+        orca.expect(r"^O\.K\. " + BUTTON, since, "the start")
         play(game)
     finally:
         game.stop()
@@ -204,11 +206,11 @@ def look_around(game, heard):
 
 def won(game, tries):
     # After the win, Tab reaches New Game; with a brick typed, O.K. first.
-    game.key("Tab", r"^New Game push button")
+    game.key("Tab", r"^New Game " + BUTTON)
     row = player_row(tries + 1)
     game.key("3", r"^row %d, cell 1: green\b" % row)
-    game.key("Tab", r"^O\.K\. push button")
-    game.key("Tab", r"^New Game push button")
+    game.key("Tab", r"^O\.K\. " + BUTTON)
+    game.key("Tab", r"^New Game " + BUTTON)
     game.key("space", r"^row 1, cell 1: empty tile\b", "New Game")
     print("won in %d tries, by ear" % tries)
 

@@ -73,7 +73,7 @@ void AccessibilityTest::labelsAndButtonsByCaption()
     QCOMPARE(nameOf(c.lblBr[15]), QStringLiteral("Next"));
     QCOMPARE(nameOf(c.lblBr[0]), QStringLiteral("0p 0c"));
     QCOMPARE(QAccessible::queryAccessibleInterface(c.lblBr[15])->text(QAccessible::Description),
-             QStringLiteral("result of row 1"));
+             QStringLiteral("row 1, in play"));
     QCOMPARE(nameOf(c.lblAntal), QStringLiteral("1"));
     QCOMPARE(nameOf(c.cmdOK), QStringLiteral("O.K."));
     QCOMPARE(nameOf(c.cmdNy), QStringLiteral("New Game"));
@@ -126,7 +126,7 @@ void AccessibilityTest::pressingAResultExplainsIt()
     press(shown.controls().lblBr[15]);
     QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("What does it mean : Next"));
-    QCOMPARE(roleOf(shown.controls().lblBr[15]), QAccessible::StaticText);
+    QCOMPARE(roleOf(shown.controls().lblBr[15]), QAccessible::Button);
 }
 
 // A press from assistive technology while a box is open (the explanation,
