@@ -23,4 +23,9 @@ void announce(QWidget* widget);
 // the widget comes back as a new accessible object taking the focus.
 void announceFocus(QWidget* widget);
 
+// Gives the widget the focus as a new accessible object, so that a screen
+// reader reads its name and description afresh instead of from what it
+// cached (Qt sends a changed description as a message it cannot read).
+void focusAfresh(QWidget* widget);
+
 } // namespace tessaro

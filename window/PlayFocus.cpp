@@ -86,10 +86,7 @@ void PlayFocus::sync()
         ((focus == c_.cmdOK && !form_.cmdOK.enabled) || (focus == c_.cmdNy && !form_.cmdNy.enabled)))
         pending_ = nextCell();
     if (pending_) {
-        if (pending_ == focus)
-            announceFocus(pending_);
-        else
-            pending_->setFocus(Qt::OtherFocusReason);
+        focusAfresh(pending_);
         pending_ = nullptr;
     }
 }
@@ -131,7 +128,7 @@ void PlayFocus::tab(bool forward)
     for (int step = 1; step <= kStops; ++step) {
         const int s = (at + (forward ? step : kStops - step)) % kStops;
         if (s == 0) {
-            nextCell()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            focusAfresh(nextCell());
             return;
         }
         if (stops[s]->isEnabled()) {
@@ -177,7 +174,7 @@ bool PlayFocus::eventFilter(QObject* watched, QEvent* event)
     default:
         return QObject::eventFilter(watched, event);
     }
-    boardWidget(row, column)->setFocus(Qt::OtherFocusReason);
+    focusAfresh(boardWidget(row, column));
     return true;
 }
 

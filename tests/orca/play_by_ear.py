@@ -35,6 +35,7 @@ class Orca:
         self.offset = 0
         self.pending = ""
         self.heard = []
+        self.marked = time.monotonic()
 
     def _listen(self):
         with open(self.log, "rb") as f:
@@ -53,6 +54,7 @@ class Orca:
 
     def mark(self):
         self._listen()
+        self.marked = time.monotonic()
         return len(self.heard)
 
     def expect(self, pattern, since, what):
@@ -65,7 +67,7 @@ class Orca:
                 said = " ".join(self.heard[start:])
                 m = re.search(pattern, said)
                 if m:
-                    print("  Orca: " + " | ".join(self.heard[start:]))
+                    print("  Orca (%.2f s): %s" % (time.monotonic() - self.marked, " | ".join(self.heard[start:])))
                     return m
             if time.monotonic() > deadline:
                 fail("after %s Orca did not say /%s/; it said: %r" % (what, pattern, self.heard[since:]))
