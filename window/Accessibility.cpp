@@ -22,6 +22,15 @@ public:
     {
     }
 
+    // The description is the one set, never the tooltip in its place: a
+    // board cell's tooltip repeats the brick its name already tells.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
     QStringList actionNames() const override
     {
         return pressable_ ? QStringList{pressAction()} : QStringList{};

@@ -52,6 +52,11 @@ void AccessibilityTest::boardCellsNameRowCellAndBrick()
     QCOMPARE(nameOf(c.imgBrix[cellIndex(15, 2)]), QStringLiteral("row 1, cell 3: green"));
     QCOMPARE(nameOf(c.imgBrix[0]), QStringLiteral("row 16, cell 1: empty tile"));
     QCOMPARE(roleOf(c.imgBrix[0]), QAccessible::Button);
+    // No description: the tooltip would only repeat the brick's name.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(c.imgBrix[cellIndex(15, 2)])->text(QAccessible::Description),
+        QString());
+    QCOMPARE(c.imgBrix[cellIndex(15, 2)]->toolTip(), QStringLiteral("green"));
 }
 
 void AccessibilityTest::paletteAndSelection()
