@@ -22,6 +22,15 @@ public:
     {
     }
 
+    // The description is the one set, never the tooltip in its place: a
+    // board cell's tooltip repeats the brick its name already tells.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+
     QStringList actionNames() const override
     {
         return pressable_ ? QStringList{pressAction()} : QStringList{};
@@ -55,7 +64,10 @@ QAccessibleInterface* pressableFactory(const QString& className, QObject* object
     }
     if (className == QLatin1String("tessaro::ClickLabel")) {
         auto* label = static_cast<ClickLabel*>(object);
-        return new PressableAccessible(label, QAccessible::StaticText, true, [label] { label->click(); });
+        // A button, as it opens the result's explanation; a screen reader also
+        // speaks a button's description (the row and whether it was played),
+        // where it says only the caption of a text.
+        return new PressableAccessible(label, QAccessible::Button, true, [label] { label->click(); });
     }
     return nullptr;
 }

@@ -19,6 +19,11 @@ signals:
     void clicked();
 
 protected:
+    // The keyboard focus (which the board takes for a screen reader) changes
+    // nothing drawn: a QLabel that takes it lays its text out anew, for
+    // selecting, a pixel higher.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void mousePressEvent(QMouseEvent* event) override
     {
         pressed_ = event->button() == Qt::LeftButton;

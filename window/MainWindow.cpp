@@ -10,6 +10,7 @@
 #include "HelpKeys.h"
 #include "LightFace.h"
 #include "Placement.h"
+#include "PlayFocus.h"
 #include "Twips.h"
 #include "WindowKeys.h"
 #include "WrapButton.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Load runs before the window is first shown; the window then shows its outcome.
     form_.Form_Load();
     mirror();
+    focus_ = new PlayFocus(c_, form_, keys_, this);
 }
 
 void MainWindow::placeOnScreen()
@@ -248,9 +250,20 @@ void MainWindow::buildKeyboard()
         const auto digit = Qt::Key(Qt::Key_0 + k);
         for (Qt::KeyboardModifiers pad :
              {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)})
-            onKey(QKeyCombination(pad, digit), [this, k] { run([this, k] { keys_.digit(k); }); });
+            onKey(QKeyCombination(pad, digit), [this, k] {
+                run([this, k] {
+                    QWidget* cell = focus_->nextCell();
+                    if (keys_.digit(k))
+                        focus_->follow(cell);
+                });
+            });
     }
-    onKey(QKeyCombination(Qt::Key_Backspace), [this] { keys_.backspace(); });
+    onKey(QKeyCombination(Qt::Key_Backspace), [this] {
+        run([this] {
+            keys_.backspace();
+            focus_->follow(focus_->nextCell());
+        });
+    });
     for (QKeyCombination enter : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
                                   QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)})
         onKey(enter, [this] { submitRow([this] { return keys_.enter(); }); });
@@ -272,7 +285,11 @@ void MainWindow::submitRow(const std::function<bool()>& handler)
 {
     const int scored = form_.CurRow;
     bool submitted = false;
-    run([&] { submitted = handler(); });
+    run([&] {
+        submitted = handler();
+        if (submitted)
+            focus_->follow(c_.lblBr[scored]);
+    });
     // Read the new result out, as a sighted player sees it appear.
     if (submitted)
         announce(c_.lblBr[scored]);
@@ -320,6 +337,8 @@ void MainWindow::mirror()
         showLabel(c_.lblBr[r], f.lblBr[r]);
     showLabel(c_.lblAntal, f.lblAntal);
 
+    if (focus_)
+        focus_->sync();
     if (c_.cmdOK->isEnabled() != f.cmdOK.enabled)
         c_.cmdOK->setEnabled(f.cmdOK.enabled);
     if (c_.cmdNy->isEnabled() != f.cmdNy.enabled)

@@ -22,6 +22,7 @@ namespace tessaro {
 class BrickView;
 class ClickLabel;
 class Frame;
+class PlayFocus;
 class WrapButton;
 
 class MainWindow : public QMainWindow {
@@ -75,6 +76,7 @@ private:
     Hint hint_{form_, runtime_};
     bool brickNumbers_ = false;
     Controls c_;
+    PlayFocus* focus_ = nullptr;
 };
 
 } // namespace tessaro

@@ -52,6 +52,11 @@ void AccessibilityTest::boardCellsNameRowCellAndBrick()
     QCOMPARE(nameOf(c.imgBrix[cellIndex(15, 2)]), QStringLiteral("row 1, cell 3: green"));
     QCOMPARE(nameOf(c.imgBrix[0]), QStringLiteral("row 16, cell 1: empty tile"));
     QCOMPARE(roleOf(c.imgBrix[0]), QAccessible::Button);
+    // No description: the tooltip would only repeat the brick's name.
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(c.imgBrix[cellIndex(15, 2)])->text(QAccessible::Description),
+        QString());
+    QCOMPARE(c.imgBrix[cellIndex(15, 2)]->toolTip(), QStringLiteral("green"));
 }
 
 void AccessibilityTest::paletteAndSelection()
@@ -73,7 +78,7 @@ void AccessibilityTest::labelsAndButtonsByCaption()
     QCOMPARE(nameOf(c.lblBr[15]), QStringLiteral("Next"));
     QCOMPARE(nameOf(c.lblBr[0]), QStringLiteral("0p 0c"));
     QCOMPARE(QAccessible::queryAccessibleInterface(c.lblBr[15])->text(QAccessible::Description),
-             QStringLiteral("result of row 1"));
+             QStringLiteral("row 1, in play"));
     QCOMPARE(nameOf(c.lblAntal), QStringLiteral("1"));
     QCOMPARE(nameOf(c.cmdOK), QStringLiteral("O.K."));
     QCOMPARE(nameOf(c.cmdNy), QStringLiteral("New Game"));
@@ -126,7 +131,7 @@ void AccessibilityTest::pressingAResultExplainsIt()
     press(shown.controls().lblBr[15]);
     QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("What does it mean : Next"));
-    QCOMPARE(roleOf(shown.controls().lblBr[15]), QAccessible::StaticText);
+    QCOMPARE(roleOf(shown.controls().lblBr[15]), QAccessible::Button);
 }
 
 // A press from assistive technology while a box is open (the explanation,
