@@ -3,8 +3,8 @@
 # Plays a round of Tessaro from the keyboard beside a running Orca (see
 # with-orca.sh) and checks what Orca says after each key: the brick just
 # typed and its cell, the result of the row and the row that comes next, the
-# explanation of a result, the board read with the arrow keys, Tab, and the
-# win. Every guess is chosen from the results Orca spoke alone, scored by this
+# explanation of a result, the board read with the arrow keys, Tab, the hint
+# box, and the win. Every guess is chosen from the results Orca spoke alone, scored by this
 # script's own count, until the win is spoken.
 import itertools
 import os
@@ -181,15 +181,15 @@ def play(game):
                 fail("the winning row reads " + result.group(0))
             break
         heard = (int(result.group(1)), int(result.group(2)))
-        if tries == 1:
-            look_around(game, heard)
         candidates = [code for code in candidates if counted(guess, code) == heard]
         if not candidates:
             fail("no code fits the results Orca spoke")
+        if tries == 1:
+            look_around(game, heard, candidates)
     won(game, tries)
 
 
-def look_around(game, heard):
+def look_around(game, heard, candidates):
     caption = "%dp %dc" % heard
     # The explanation of the result in focus, and back.
     game.key("space", r"What does it mean : %s\. There is %d correct Placed bricks" % (caption, heard[0]))
@@ -204,6 +204,14 @@ def look_around(game, heard):
     game.key("Up", r"^Next\b.*row 2, in play")
     game.key("Up", r"^0p 0c\b.*row 3, not played yet")
     game.key("Tab", r"^row 2, cell 1: empty tile\b")
+    # The hint box, read as it opens: as many rows as fit what Orca said, and one of them.
+    hint = game.key("h", r"Hint\. (\d+) hidden rows? fits? every result of this round\. "
+                         r"One of them: ([0-7]) ([0-7]) ([0-7]) ([0-7]) ([0-7]) \(")
+    if int(hint.group(1)) != len(candidates):
+        fail("the hint counts %s rows; %d fit what Orca said" % (hint.group(1), len(candidates)))
+    if tuple(int(hint.group(k)) for k in range(2, 7)) not in candidates:
+        fail("the hint names a row that does not fit: " + hint.group(0))
+    game.close_box(r"^row 2, cell 1: empty tile\b")
 
 
 def won(game, tries):
