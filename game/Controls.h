@@ -66,6 +66,11 @@ constexpr int cellIndex(int row, int cell)
 {
     return row * kCellsPerRow + cell;
 }
+// A row as the player counts it: row 1 at the bottom, where play starts.
+constexpr int playerRow(int row)
+{
+    return kRows - row;
+}
 
 // An image control: the brick whose picture it shows (none before the game
 // gives it one) and whether it is visible.

@@ -50,13 +50,8 @@ constexpr QRect paletteBrick(int brick)
     return twips(240, 1320 + 360 * brick, 255, 255);
 }
 
-// Rows and cells as the player counts them: row 1 at the bottom, where play
-// starts, cells from 1 at the left.
-int playerRow(int row)
-{
-    return kRows - row;
-}
-
+// A board cell as the player counts it: rows from 1 at the bottom, cells from
+// 1 at the left.
 QString boardCellName(int index, std::optional<Byte> brick)
 {
     QString name = QStringLiteral("row %1, cell %2").arg(playerRow(rowOf(index))).arg(cellOf(index) + 1);
@@ -203,7 +198,6 @@ void MainWindow::buildControls()
         c_.lblBr[r]->setGeometry(resultLabel(r));
         c_.lblBr[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         c_.lblBr[r]->setTextFormat(Qt::PlainText);
-        c_.lblBr[r]->setAccessibleDescription(QStringLiteral("result of row %1").arg(playerRow(r)));
         connect(c_.lblBr[r], &ClickLabel::clicked, this,
                 [this, r] { run([this, r] { form_.lblBr_Click(r); }); });
     }

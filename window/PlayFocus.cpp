@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kResultColumn = kCellsPerRow;
 
-// Rows as the player counts them, from 1 at the bottom.
-int playerRow(int row)
-{
-    return kRows - row;
-}
-
 void setDescription(QWidget* widget, const QString& description)
 {
     if (widget->accessibleDescription() != description)

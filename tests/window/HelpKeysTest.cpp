@@ -68,13 +68,6 @@ QImage board(const MainWindow& window)
     return image;
 }
 
-// The offscreen platform does not hand activation back once a box has closed.
-void activate(QWidget* window)
-{
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-}
-
 } // namespace
 
 class HelpKeysTest : public QObject {
@@ -83,8 +76,7 @@ private slots:
     void init()
     {
         shown_ = std::make_unique<ShownWindow>();
-        w().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        QVERIFY(activate(&w()));
     }
     void cleanup() { shown_.reset(); }
 
@@ -177,7 +169,7 @@ void HelpKeysTest::numbersGoEverywhereButTheHiddenRow()
         press(&w(), Qt::Key_Return);
         QCOMPARE(answerer.seen.size(), std::size_t{1});
     }
-    activate(&w());
+    QVERIFY(activate(&w()));
     for (int p = 0; p < kCodeLength; ++p) {
         QVERIFY(c().imgFind[p]->isVisible());
         QCOMPARE(c().imgFind[p]->picture().cacheKey(), brickPicture(form().Secret[p], true).cacheKey());
@@ -236,7 +228,7 @@ void HelpKeysTest::hintShowsTheRowsThatFit()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("6720 hidden rows fit every result of this round."));
     QVERIFY2(lines[1].startsWith(QStringLiteral("One of them: ")), qPrintable(lines[1]));
-    activate(&w());
+    QVERIFY(activate(&w()));
 
     // Rows scored by mouse and by keyboard both count; after a win the one
     // row left is the hidden row.
@@ -245,7 +237,7 @@ void HelpKeysTest::hintShowsTheRowsThatFit()
     for (int k = 0; k < kCodeLength; ++k)
         press(&w(), Qt::Key(Qt::Key_0 + form().Secret[k]));
     press(&w(), Qt::Key_Return);
-    activate(&w());
+    QVERIFY(activate(&w()));
     press(&w(), Qt::Key_H);
     QCOMPARE(answerer.seen.size(), std::size_t{3});
     QCOMPARE(answerer.seen[1].title, QStringLiteral("Right"));
@@ -268,9 +260,9 @@ void HelpKeysTest::hintChangesNothing()
     {
         BoxAnswerer answerer;
         press(&w(), Qt::Key_H);
-        activate(&w());
+        QVERIFY(activate(&w()));
         press(&w(), Qt::Key_H, Qt::ShiftModifier);
-        activate(&w());
+        QVERIFY(activate(&w()));
         QCOMPARE(answerer.seen.size(), std::size_t{2});
     }
     QCOMPARE(look(w()), before);
@@ -300,7 +292,7 @@ void HelpKeysTest::keysDoNothingWhileABoxIsOpen()
     QCOMPARE(answerer.seen[0].title, QStringLiteral("What does it mean : Next"));
     QVERIFY(!w().brickNumbersShown());
 
-    activate(&w());
+    QVERIFY(activate(&w()));
     press(&w(), Qt::Key_H); // the hint box itself
     QCOMPARE(answerer.seen.size(), std::size_t{2});
     QVERIFY(!w().brickNumbersShown());

@@ -1,6 +1,6 @@
 // Playing from the keyboard in the real window.
 
-#include "Announce.h"
+#include "AccessibleEvents.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -10,37 +10,6 @@ using namespace tessaro;
 using namespace tessaro::testing;
 
 namespace {
-
-// The accessibility events the window sends, while it lives.
-class AccessibleEvents {
-public:
-    AccessibleEvents()
-    {
-        current_ = this;
-        previous_ = setAccessibleEventSink(&AccessibleEvents::record);
-    }
-    ~AccessibleEvents()
-    {
-        setAccessibleEventSink(previous_);
-        current_ = nullptr;
-    }
-    struct Seen {
-        QObject* object;
-        QAccessible::Event type;
-        QString name;
-    };
-    std::vector<Seen> seen;
-
-private:
-    static void record(QAccessibleEvent* event)
-    {
-        QAccessibleInterface* a = event->accessibleInterface();
-        current_->seen.push_back(
-            {event->object(), event->type(), a ? a->text(QAccessible::Name) : QString()});
-    }
-    static inline AccessibleEvents* current_ = nullptr;
-    AccessibleEventSink previous_ = nullptr;
-};
 
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -61,8 +30,7 @@ private slots:
     void init()
     {
         shown_ = std::make_unique<ShownWindow>();
-        shown_->window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shown_->window));
+        QVERIFY(activate(&shown_->window));
     }
     void cleanup() { shown_.reset(); }
 
@@ -196,9 +164,7 @@ void KeyboardTest::accessKeysStillWork()
     press(&w(), Qt::Key_Return);
     QVERIFY(form().cmdNy.enabled);
     QVERIFY(shown_->controls().cmdNy->isEnabled());
-    // The offscreen platform does not hand activation back once a box has closed.
-    w().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    QVERIFY(activate(&w()));
     QTest::keySequence(&w(), QKeySequence(QStringLiteral("Alt+N"))); // "&New Game"
     // An access key presses its button with a short animation.
     QVERIFY2(QTest::qWaitFor([&] { return form().Tries == 1; }),

@@ -4,7 +4,7 @@
 // label tells beside its caption.
 
 #include "PlayFocus.h"
-#include "Announce.h"
+#include "AccessibleEvents.h"
 #include "Frame.h"
 #include "WindowFixture.h"
 
@@ -14,35 +14,6 @@ using namespace tessaro;
 using namespace tessaro::testing;
 
 namespace {
-
-// The focus events the window sends itself, while it lives.
-class FocusEvents {
-public:
-    FocusEvents()
-    {
-        current_ = this;
-        previous_ = setAccessibleEventSink(&FocusEvents::record);
-    }
-    ~FocusEvents()
-    {
-        setAccessibleEventSink(previous_);
-        current_ = nullptr;
-    }
-    struct Seen {
-        QObject* object;
-        QAccessible::Id id;
-    };
-    std::vector<Seen> seen;
-
-private:
-    static void record(QAccessibleEvent* event)
-    {
-        if (event->type() == QAccessible::Focus)
-            current_->seen.push_back({event->object(), QAccessible::uniqueId(event->accessibleInterface())});
-    }
-    static inline FocusEvents* current_ = nullptr;
-    AccessibleEventSink previous_ = nullptr;
-};
 
 QString description(QWidget* widget)
 {
@@ -62,8 +33,7 @@ private slots:
     void init()
     {
         shown_ = std::make_unique<ShownWindow>();
-        w().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        QVERIFY(activate(&w()));
     }
     void cleanup() { shown_.reset(); }
 
@@ -91,12 +61,6 @@ private:
         QTest::keyClick(target, k, modifiers);
     }
     void digit(int brick) { key(Qt::Key(Qt::Key_0 + brick)); }
-    // The offscreen platform does not hand activation back once a box has closed.
-    void reactivate()
-    {
-        w().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w()));
-    }
     // Plays n rows by keyboard, none of them the code: each an empty row but
     // for one brick that is not in the code.
     void playRows(int n)
@@ -146,7 +110,7 @@ void PlayFocusTest::aCellTypedAgainInFocusIsToldAgain()
 {
     for (int cell = 0; cell < kCellsPerRow; ++cell)
         digit(kRed + cell);
-    FocusEvents events;
+    AccessibleEvents events{QAccessible::Focus};
     QWidget* last = c().imgBrix[cellIndex(15, 4)];
     const QAccessible::Id before = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(last));
     key(Qt::Key_Backspace);
@@ -184,7 +148,7 @@ void PlayFocusTest::aNewRoundFocusesTheFirstCell()
         digit(brick);
     key(Qt::Key_Return);
     QCOMPARE(answerer.seen.size(), std::size_t{1});
-    reactivate();
+    QVERIFY(activate(&w()));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().lblBr[15]));
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().cmdNy));
@@ -305,7 +269,7 @@ void PlayFocusTest::tabGoesRoundTheRowInPlayAndEnabledButtons()
         digit(kRed);
     key(Qt::Key_Return);
     if (won)
-        reactivate();
+        QVERIFY(activate(&w()));
     QCOMPARE(form().cmdNy.enabled, won);
     if (typed)
         digit(kBlue);
@@ -330,7 +294,7 @@ void PlayFocusTest::spaceExplainsAResultAndClicksACell()
     key(Qt::Key_Space); // on the result just scored
     QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("What does it mean : ") + c().lblBr[15]->text());
-    reactivate();
+    QVERIFY(activate(&w()));
     // A cell of an earlier row: its brick becomes the selected one, as a click does.
     c().imgBrix[cellIndex(15, 0)]->setFocus();
     key(Qt::Key_Space);

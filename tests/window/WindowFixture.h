@@ -26,6 +26,15 @@ inline void click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
+// Gives the window the keyboard and waits until it has it, as a window
+// manager does when a window opens or its box closes: the offscreen platform
+// does not hand activation back once a box has closed.
+inline bool activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 // What a box showed, as the player saw it.
 struct SeenBox {
     QString title;
