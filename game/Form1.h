@@ -77,9 +77,10 @@ public:
 
     // What the player has been shown of this round: every row scored since
     // it began (a row submitted again adds nothing new), and whether its
-    // hidden row was drawn the Easy way, five different bricks.
+    // hidden row was drawn the Easy way, five different bricks: the check
+    // mark that drew it, which moves only together with a new round.
     const std::vector<ScoredRow>& rowsScoredThisRound() const { return rowsScored_; }
-    bool roundIsEasy() const { return roundIsEasy_; }
+    bool roundIsEasy() const { return mnuLevel[0].checked; }
 
 protected:
     void NytSpil();    // a new round
@@ -94,7 +95,6 @@ private:
     AboutInfo about_;
     std::uint64_t rowsBroughtIntoPlay_ = 0;
     std::vector<ScoredRow> rowsScored_;
-    bool roundIsEasy_ = true;
 };
 
 } // namespace tessaro

@@ -38,7 +38,6 @@ void Form1::NytSpil()
 
     // The difficulty is the check mark on Easy at this moment.
     const bool easy = mnuLevel[0].checked;
-    roundIsEasy_ = easy;
     rowsScored_.clear();
     for (int p = 0; p <= LastPos; ++p) {
         bool repeated;
