@@ -8,22 +8,15 @@
 #include "Hint.h"
 #include "KeyboardPlay.h"
 #include "QtRuntime.h"
+#include "WindowControls.h"
 
 #include <QMainWindow>
 
 #include <functional>
 
-class QAction;
-class QLabel;
-class QMenu;
-
 namespace tessaro {
 
-class BrickView;
-class ClickLabel;
-class Frame;
 class PlayFocus;
-class WrapButton;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -33,26 +26,7 @@ public:
     const Form1& form() const { return form_; }
 
     // The controls by their names in the game.
-    struct Controls {
-        QWidget* client = nullptr;
-        Frame* Frame1 = nullptr;
-        Frame* Frame2 = nullptr;
-        Frame* Frame3 = nullptr;
-        IndexedArray<BrickView*, kBoardCells> imgBrix{};
-        IndexedArray<BrickView*, kCodeLength> imgFind{};
-        IndexedArray<BrickView*, kBrickKinds> ImgBriker{};
-        BrickView* imgValgt = nullptr;
-        IndexedArray<ClickLabel*, kRows> lblBr{};
-        QLabel* lblAntal = nullptr;
-        WrapButton* cmdOK = nullptr;
-        WrapButton* cmdNy = nullptr;
-        QMenu* mnuInds = nullptr;
-        QAction* mnuNytSpil = nullptr;
-        QMenu* mnuSv = nullptr;
-        IndexedArray<QAction*, kLevels> mnuLevel{};
-        QAction* mnuAbout = nullptr;
-    };
-    const Controls& controls() const { return c_; }
+    const WindowControls& controls() const { return c_; }
 
     // Whether the bricks carry their numbers (key L); off at every start.
     bool brickNumbersShown() const { return brickNumbers_; }
@@ -75,7 +49,7 @@ private:
     KeyboardPlay keys_{form_};
     Hint hint_{form_, runtime_};
     bool brickNumbers_ = false;
-    Controls c_;
+    WindowControls c_;
     PlayFocus* focus_ = nullptr;
 };
 

@@ -23,14 +23,16 @@ void setDescription(QWidget* widget, const QString& description)
 
 } // namespace
 
-PlayFocus::PlayFocus(const MainWindow::Controls& controls, const Form1& form, const KeyboardPlay& keys,
+PlayFocus::PlayFocus(const WindowControls& controls, const Form1& form, const KeyboardPlay& keys,
                      QObject* parent)
     : QObject(parent),
       c_(controls),
       form_(form),
       keys_(keys),
+      following_(QAccessible::isActive()),
       rowsSeen_(form.rowsBroughtIntoPlay())
 {
+    QAccessible::installActivationObserver(this);
     for (BrickView* cell : c_.imgBrix)
         cell->installEventFilter(this);
     for (ClickLabel* label : c_.lblBr)
@@ -39,9 +41,30 @@ PlayFocus::PlayFocus(const MainWindow::Controls& controls, const Form1& form, co
     c_.cmdNy->installEventFilter(this);
     // Where keys go while nothing has the focus.
     c_.client->window()->installEventFilter(this);
-    // The window opens with O.K. in focus, as designed.
-    c_.cmdOK->setFocus(Qt::OtherFocusReason);
-    sync();
+    if (following_) {
+        // The window opens with O.K. in focus, as designed.
+        c_.cmdOK->setFocus(Qt::OtherFocusReason);
+        sync();
+    }
+}
+
+PlayFocus::~PlayFocus()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void PlayFocus::accessibilityActiveChanged(bool active)
+{
+    following_ = active;
+    pending_ = nullptr;
+    if (active)
+        describeResults();
+}
+
+void PlayFocus::describeResults()
+{
+    for (int r = 0; r < kRows; ++r)
+        setDescription(c_.lblBr[r], resultDescription(form_, r));
 }
 
 QString PlayFocus::resultDescription(const Form1& form, int row)
@@ -66,12 +89,12 @@ QWidget* PlayFocus::nextCell() const
 
 void PlayFocus::sync()
 {
-    for (int r = 0; r < kRows; ++r)
-        setDescription(c_.lblBr[r], resultDescription(form_, r));
-
     // A new round: play goes on at the bottom row's first cell.
     const bool newRound = form_.rowsBroughtIntoPlay() != rowsSeen_ && form_.Tries == 1;
     rowsSeen_ = form_.rowsBroughtIntoPlay();
+    if (!following_)
+        return;
+    describeResults();
     if (newRound && !pending_)
         pending_ = nextCell();
     // A button that goes off hands the focus to the row in play.
@@ -134,7 +157,7 @@ void PlayFocus::tab(bool forward)
 
 bool PlayFocus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (!following_ || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;

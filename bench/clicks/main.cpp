@@ -201,7 +201,7 @@ public:
 
 private:
     tessaro::MainWindow& window_;
-    const tessaro::MainWindow::Controls& c_;
+    const tessaro::WindowControls& c_;
     PaintCounter paints_;
 };
 

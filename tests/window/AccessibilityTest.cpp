@@ -74,6 +74,7 @@ void AccessibilityTest::paletteAndSelection()
 void AccessibilityTest::labelsAndButtonsByCaption()
 {
     ShownWindow shown;
+    ScreenReaderOn reader;
     const auto& c = shown.controls();
     QCOMPARE(nameOf(c.lblBr[15]), QStringLiteral("Next"));
     QCOMPARE(nameOf(c.lblBr[0]), QStringLiteral("0p 0c"));

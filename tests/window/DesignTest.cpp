@@ -31,7 +31,7 @@ private slots:
     void captionsAreLegible();
 
 private:
-    const MainWindow::Controls& c() const { return shown_->controls(); }
+    const WindowControls& c() const { return shown_->controls(); }
     std::unique_ptr<ShownWindow> shown_;
 };
 

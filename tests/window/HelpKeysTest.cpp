@@ -92,7 +92,7 @@ private slots:
 
 private:
     MainWindow& w() { return shown_->window; }
-    const MainWindow::Controls& c() { return shown_->controls(); }
+    const WindowControls& c() { return shown_->controls(); }
     const Form1& form() { return shown_->form(); }
     std::unique_ptr<ShownWindow> shown_;
 };

@@ -1,4 +1,4 @@
-// The keyboard focus following play, as a screen reader follows it: the
+// The keyboard focus following play while a screen reader listens: the
 // cell just typed, the result just scored, the board under the arrow keys,
 // Tab round the row in play and the enabled buttons, and what each result
 // label tells beside its caption.
@@ -33,9 +33,14 @@ private slots:
     void init()
     {
         shown_ = std::make_unique<ShownWindow>();
+        reader_ = std::make_unique<ScreenReaderOn>();
         QVERIFY(activate(&w()));
     }
-    void cleanup() { shown_.reset(); }
+    void cleanup()
+    {
+        reader_.reset();
+        shown_.reset();
+    }
 
     void opensWithOKInFocus();
     void typingFocusesTheCellJustTyped();
@@ -50,10 +55,11 @@ private slots:
     void tabGoesRoundTheRowInPlayAndEnabledButtons();
     void spaceExplainsAResultAndClicksACell();
     void theBoardDrawsNoFocus();
+    void whenTheReaderStopsTheFocusIsTheDesigns();
 
 private:
     MainWindow& w() { return shown_->window; }
-    const MainWindow::Controls& c() { return shown_->controls(); }
+    const WindowControls& c() { return shown_->controls(); }
     const Form1& form() { return shown_->form(); }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -75,6 +81,7 @@ private:
         }
     }
     std::unique_ptr<ShownWindow> shown_;
+    std::unique_ptr<ScreenReaderOn> reader_;
 };
 
 void PlayFocusTest::opensWithOKInFocus()
@@ -321,6 +328,24 @@ void PlayFocusTest::theBoardDrawsNoFocus()
         QCOMPARE(QApplication::focusWidget(), widget);
         QVERIFY(grabbed(c().Frame1) == unfocused);
     }
+}
+
+// A screen reader that stops mid-game hands the focus back to the design:
+// typing and scoring leave it where it is, Tab stays on O.K. while New Game
+// is off.
+void PlayFocusTest::whenTheReaderStopsTheFocusIsTheDesigns()
+{
+    digit(kRed);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().imgBrix[cellIndex(15, 0)]));
+    c().cmdOK->setFocus();
+    reader_.reset();
+    digit(kBlue);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().cmdOK));
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().cmdOK));
+    key(Qt::Key_Space);
+    QCOMPARE(form().Tries, 2);
+    QVERIFY(QApplication::focusWidget() != static_cast<QWidget*>(c().lblBr[15]));
 }
 
 QTEST_MAIN(PlayFocusTest)

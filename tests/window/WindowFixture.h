@@ -9,6 +9,7 @@
 #include "WrapButton.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -34,6 +35,17 @@ inline bool activate(QWidget* window)
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
 }
+
+// Assistive technology listening, as while a screen reader runs: Qt tells
+// the window that its accessibility came on, and off again at the end. Made
+// after the window, which looks at Qt's accessibility when it is built.
+class ScreenReaderOn {
+public:
+    ScreenReaderOn() { QAccessible::setActive(true); }
+    ~ScreenReaderOn() { QAccessible::setActive(false); }
+    ScreenReaderOn(const ScreenReaderOn&) = delete;
+    ScreenReaderOn& operator=(const ScreenReaderOn&) = delete;
+};
 
 // What a box showed, as the player saw it.
 struct SeenBox {
@@ -87,7 +99,7 @@ private:
 inline QString mirrorMismatch(const MainWindow& window)
 {
     const Form1& f = window.form();
-    const MainWindow::Controls& c = window.controls();
+    const WindowControls& c = window.controls();
     auto picture = [&](const Image& image) {
         return image.picture ? c.ImgBriker[*image.picture]->picture().cacheKey() : QImage().cacheKey();
     };
@@ -131,7 +143,7 @@ public:
     }
 
     const Form1& form() const { return window.form(); }
-    const MainWindow::Controls& controls() const { return window.controls(); }
+    const WindowControls& controls() const { return window.controls(); }
 
     // Fills the row in play with the palette and the board, by mouse.
     void fillRow(const IndexedArray<int, kCodeLength>& bricks)
