@@ -28,8 +28,16 @@ namespace {
 
 void forgetAccessible(QWidget* widget)
 {
-    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget);
+    if (!old)
+        return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    // Qt's cache of accessible objects watches each widget it holds one for
+    // by its destroyed() signal, connected again whenever it makes a new one
+    // and never let go: a connection more with every focus move, for as
+    // long as the game runs. The widget's next accessible object connects
+    // it once more; nothing else here listens to the board's destroyed().
+    QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
 }
 
 } // namespace
