@@ -17,6 +17,11 @@
 //          shows through any more: its first fully drawn frame.
 // The resident memory is VmRSS from /proc/PID/status, read --settle-ms after
 // the frame (default 100 ms). Then the process is killed.
+//
+// The options, the runs and the report are those of every start-up launcher
+// (Measure.h); this file holds how it sees the first frame.
+
+#include "Measure.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -25,94 +30,21 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-struct Program {
-    std::string name;
-    std::string path;
-    std::vector<double> startupMs;
-    std::vector<double> mapMs;
-    std::vector<long> rssKiB;
-};
-
-struct Options {
-    int runs = 15;
-    int warmup = 2;
-    int settleMs = 100;
-    int timeoutMs = 10000;
-    bool verbose = false;
-    std::vector<Program> programs;
-};
-
-[[noreturn]] void usage(const char* why)
-{
-    std::fprintf(stderr, "startup_launcher: %s\n", why);
-    std::fprintf(stderr, "usage: startup_launcher [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N]\n"
-                         "                        [--verbose] NAME=PROGRAM ... BASE=PROGRAM\n");
-    std::exit(2);
-}
-
-Options parse(int argc, char** argv)
-{
-    Options o;
-    auto number = [&](int& i) {
-        if (i + 1 >= argc)
-            usage("an option lacks its number");
-        char* end = nullptr;
-        const long value = std::strtol(argv[++i], &end, 10);
-        if (*end != '\0' || value < 0 || value > 1000000)
-            usage("not a usable number");
-        return static_cast<int>(value);
-    };
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs")
-            o.runs = number(i);
-        else if (arg == "--warmup")
-            o.warmup = number(i);
-        else if (arg == "--settle-ms")
-            o.settleMs = number(i);
-        else if (arg == "--timeout-ms")
-            o.timeoutMs = number(i);
-        else if (arg == "--verbose")
-            o.verbose = true;
-        else if (const auto eq = arg.find('='); eq != std::string::npos && eq > 0 && eq + 1 < arg.size())
-            o.programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}});
-        else
-            usage(("unknown argument " + arg).c_str());
-    }
-    if (o.programs.empty())
-        usage("no program given");
-    if (o.runs < 1)
-        usage("at least one run is needed");
-    return o;
-}
+using startup::nowMs;
 
 // Windows can vanish between the event that names them and our request about
 // them (the program may destroy a helper window at once); such errors are
@@ -120,16 +52,6 @@ Options parse(int argc, char** argv)
 int ignoreErrors(Display*, XErrorEvent*)
 {
     return 0;
-}
-
-long residentKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return -1;
 }
 
 std::optional<long> windowPid(Display* dpy, Window w)
@@ -157,17 +79,9 @@ struct Tracked {
     Region drawn = nullptr;
 };
 
-struct RunResult {
-    bool ok = false;
-    double startupMs = 0;
-    double mapMs = 0;
-    long rssKiB = -1;
-    std::string error;
-};
-
-class Launcher {
+class DamageScreen : public startup::Screen {
 public:
-    Launcher(Display* dpy, const Options& options) : dpy_(dpy), o_(options)
+    DamageScreen(Display* dpy, bool verbose) : dpy_(dpy), verbose_(verbose)
     {
         int errorBase = 0;
         if (!XDamageQueryExtension(dpy_, &damageEvent_, &errorBase)) {
@@ -196,70 +110,49 @@ public:
         XSync(dpy_, False);
     }
 
-    RunResult run(const Program& program)
+    void prepare() override
     {
         forgetWindows();
         drain();
+    }
 
-        RunResult r;
-        const std::string path = program.path;
-        char* const args[] = {const_cast<char*>(path.c_str()), nullptr};
-        pid_t pid = 0;
-        const Clock::time_point t0 = Clock::now();
+    startup::Frame firstFrame(const startup::Program& program, pid_t pid, double t0, double deadline) override
+    {
+        startup::Frame f;
         runStart_ = t0;
-        if (const int err = posix_spawn(&pid, path.c_str(), nullptr, nullptr, args, environ); err != 0) {
-            r.error = "cannot start " + path + ": " + std::strerror(err);
-            return r;
-        }
-
-        const Clock::time_point deadline = t0 + std::chrono::milliseconds(o_.timeoutMs);
-        std::optional<Clock::time_point> mappedAt;
-        std::optional<Clock::time_point> frameAt;
-        bool exited = false;
-        while (!frameAt && !exited) {
-            while (XPending(dpy_) && !frameAt) {
+        while (!f.atMs) {
+            while (XPending(dpy_) && !f.atMs) {
                 XEvent ev;
                 XNextEvent(dpy_, &ev);
-                handle(ev, pid, mappedAt, frameAt);
+                handle(ev, pid, f);
             }
-            if (frameAt)
+            if (f.atMs)
                 break;
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) {
-                exited = true;
-                r.error = path + " ended before drawing a window";
+                f.ended = true;
+                f.error = program.path + " ended before drawing a window";
                 break;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0) {
-                r.error = path + " drew no full window within " + std::to_string(o_.timeoutMs) + " ms";
+            const double left = deadline - nowMs();
+            if (left <= 0) {
+                f.error = program.path + " drew no full window within " +
+                          std::to_string(std::lround(deadline - t0)) + " ms";
                 break;
             }
             pollfd fd{ConnectionNumber(dpy_), POLLIN, 0};
-            poll(&fd, 1, static_cast<int>(std::min<long>(left.count(), 20)));
+            poll(&fd, 1, static_cast<int>(std::min(left, 20.0)));
         }
+        return f;
+    }
 
-        if (frameAt) {
-            r.ok = true;
-            r.startupMs = msBetween(t0, *frameAt);
-            r.mapMs = msBetween(t0, *mappedAt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(o_.settleMs));
-            r.rssKiB = residentKiB(pid);
-            if (r.rssKiB < 0) {
-                r.ok = false;
-                r.error = "cannot read the resident memory of " + path;
-            }
-        }
-        if (!exited) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+    void cleanUp() override
+    {
         // Let the server tear down the killed client's windows before the next run.
         XSync(dpy_, False);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         drain();
         forgetWindows();
-        return r;
     }
 
 private:
@@ -290,10 +183,9 @@ private:
         return t;
     }
 
-    void handle(const XEvent& ev, pid_t pid, std::optional<Clock::time_point>& mappedAt,
-                std::optional<Clock::time_point>& frameAt)
+    void handle(const XEvent& ev, pid_t pid, startup::Frame& f)
     {
-        const Clock::time_point now = Clock::now();
+        const double now = nowMs();
         switch (ev.type) {
         case CreateNotify:
             // Watch every new top-level window from its creation on, so no
@@ -323,11 +215,10 @@ private:
                 t.height = attributes.height;
             }
             t.mapped = true;
-            if (!mappedAt)
-                mappedAt = now;
-            if (o_.verbose)
-                std::fprintf(stderr, "  %8.2f ms  map 0x%lx %dx%d\n", msBetween(runStart_, now), w, t.width,
-                             t.height);
+            if (!f.mappedMs)
+                f.mappedMs = now;
+            if (verbose_)
+                std::fprintf(stderr, "  %8.2f ms  map 0x%lx %dx%d\n", now - runStart_, w, t.width, t.height);
             return;
         }
         case DestroyNotify:
@@ -351,22 +242,22 @@ private:
         XUnionRectWithRegion(&area, t.drawn, t.drawn);
         const bool whole = XRectInRegion(t.drawn, 0, 0, static_cast<unsigned>(t.width),
                                          static_cast<unsigned>(t.height)) == RectangleIn;
-        if (o_.verbose)
-            std::fprintf(stderr, "  %8.2f ms  damage %d,%d %ux%u%s\n", msBetween(runStart_, now), area.x,
-                         area.y, area.width, area.height, whole ? "  (whole window drawn)" : "");
-        if (!whole || frameAt)
+        if (verbose_)
+            std::fprintf(stderr, "  %8.2f ms  damage %d,%d %ux%u%s\n", now - runStart_, area.x, area.y,
+                         area.width, area.height, whole ? "  (whole window drawn)" : "");
+        if (!whole || f.atMs)
             return;
         // Damage also follows things the server does on its own; the frame
         // counts only once no pixel of the root's marker colour shows through.
         if (showsRoot(d.drawable, t)) {
-            if (o_.verbose)
+            if (verbose_)
                 std::fprintf(stderr, "  %8.2f ms  (the root still shows through: not drawn yet)\n",
-                             msBetween(runStart_, Clock::now()));
+                             nowMs() - runStart_);
             XDestroyRegion(t.drawn);
             t.drawn = XCreateRegion();
             return;
         }
-        frameAt = now;
+        f.atMs = now;
     }
 
     bool showsRoot(Window w, const Tracked& t)
@@ -384,26 +275,29 @@ private:
     }
 
     Display* dpy_;
-    const Options& o_;
+    bool verbose_;
     Window root_ = 0;
     int damageEvent_ = 0;
     unsigned long marker_ = 0;
     std::map<Window, Tracked> windows_;
-    Clock::time_point runStart_;
+    double runStart_ = 0;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    Options o = parse(argc, argv);
+    bool verbose = false;
+    const startup::Tool tool{
+        .name = "startup_launcher",
+        .usage = "startup_launcher [--runs N] [--warmup N] [--settle-ms N] [--timeout-ms N]\n"
+                 "                        [--verbose] NAME=PROGRAM ... BASE=PROGRAM\n",
+        .flags = {{.name = "--verbose", .take = [&](const std::string&) { verbose = true; }}},
+        .nameWidth = 12,
+        .ratios = true,
+        .endSignal = SIGKILL,
+    };
+    startup::Options o = startup::parse(tool, argc, argv);
     // The programs draw through the X server under test, whatever the caller's session uses.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 
@@ -414,56 +308,11 @@ int main(int argc, char** argv)
         return 1;
     }
     XSetErrorHandler(ignoreErrors);
-    Launcher launcher(dpy, o);
-
-    const int rounds = o.warmup + o.runs;
-    for (int round = 0; round < rounds; ++round) {
-        const bool warm = round < o.warmup;
-        std::vector<Program*> order;
-        for (Program& p : o.programs)
-            order.push_back(&p);
-        if (round % 2)
-            std::reverse(order.begin(), order.end());
-        for (Program* p : order) {
-            const RunResult r = launcher.run(*p);
-            if (!r.ok) {
-                std::fprintf(stderr, "startup_launcher: %s\n", r.error.c_str());
-                XCloseDisplay(dpy);
-                return 1;
-            }
-            std::printf("%s %-12s startup %8.2f ms  map %8.2f ms  rss %7ld KiB\n", warm ? "warmup" : "run   ",
-                        p->name.c_str(), r.startupMs, r.mapMs, r.rssKiB);
-            if (!warm) {
-                p->startupMs.push_back(r.startupMs);
-                p->mapMs.push_back(r.mapMs);
-                p->rssKiB.push_back(r.rssKiB);
-            }
-        }
-        std::fflush(stdout);
+    int status = 0;
+    {
+        DamageScreen screen(dpy, verbose);
+        status = startup::measure(tool, o, screen);
     }
     XCloseDisplay(dpy);
-
-    const Program& base = o.programs.back();
-    auto rssMedian = [](const Program& p) {
-        return median(std::vector<double>(p.rssKiB.begin(), p.rssKiB.end()));
-    };
-    std::printf("\n");
-    for (const Program& p : o.programs) {
-        const auto [lo, hi] = std::minmax_element(p.startupMs.begin(), p.startupMs.end());
-        std::printf("median %s startup_ms %.2f map_ms %.2f rss_kib %.0f min_ms %.2f max_ms %.2f runs %zu\n",
-                    p.name.c_str(), median(p.startupMs), median(p.mapMs), rssMedian(p), *lo, *hi,
-                    p.startupMs.size());
-    }
-    for (const Program& p : o.programs) {
-        if (&p == &base)
-            continue;
-        // The ratio of the fastest runs too: it shows the cost with the least
-        // interference from whatever else the machine was doing.
-        const double fastest = *std::min_element(p.startupMs.begin(), p.startupMs.end());
-        const double baseFastest = *std::min_element(base.startupMs.begin(), base.startupMs.end());
-        std::printf("ratio %s/%s startup %.3f rss %.3f fastest %.3f\n", p.name.c_str(), base.name.c_str(),
-                    median(p.startupMs) / median(base.startupMs), rssMedian(p) / rssMedian(base),
-                    fastest / baseFastest);
-    }
-    return 0;
+    return status;
 }
