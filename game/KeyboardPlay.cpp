@@ -2,37 +2,45 @@
 
 namespace tessaro {
 
-void KeyboardPlay::followRowInPlay()
+KeyboardPlay::RowChange KeyboardPlay::followRowInPlay()
 {
-    if (followsRowInPlay())
-        return;
+    if (rowSeen_ == form_.rowsBroughtIntoPlay())
+        return {};
     rowSeen_ = form_.rowsBroughtIntoPlay();
     nextCell_ = 0;
+    // A new round brings its first row in; O.K. the row above the one it
+    // scored, as rows are played upwards and round from the top to the bottom.
+    if (form_.Tries == 1)
+        return {true, std::nullopt};
+    return {false, (form_.CurRow + 1) % kRows};
 }
 
-bool KeyboardPlay::digit(int brick)
+std::optional<int> KeyboardPlay::digit(int brick)
 {
     if (brick < 0 || brick >= kBrickKinds)
-        return false;
+        return std::nullopt;
     followRowInPlay();
+    const int cell = cellIndex(form_.CurRow, nextCell_);
     form_.ImgBriker_Click(brick);
-    form_.imgBrix_Click(cellIndex(form_.CurRow, nextCell_));
+    form_.imgBrix_Click(cell);
     nextCell_ = (nextCell_ + 1) % kCellsPerRow;
-    return true;
+    return cell;
 }
 
-void KeyboardPlay::backspace()
+int KeyboardPlay::backspace()
 {
     followRowInPlay();
     nextCell_ = (nextCell_ + kCellsPerRow - 1) % kCellsPerRow;
+    return nextCellIndex();
 }
 
-bool KeyboardPlay::enter()
+std::optional<int> KeyboardPlay::enter()
 {
     if (!form_.cmdOK.enabled)
-        return false;
+        return std::nullopt;
+    const int row = form_.CurRow;
     form_.cmdOK_Click();
-    return true;
+    return row;
 }
 
 } // namespace tessaro

@@ -1,18 +1,17 @@
 #include "MainWindow.h"
 
 #include "Accessibility.h"
-#include "Announce.h"
 #include "AppIcon.h"
 #include "BrickPictures.h"
 #include "BrickView.h"
 #include "ClickLabel.h"
+#include "Descriptions.h"
 #include "Frame.h"
 #include "HelpKeys.h"
 #include "LightFace.h"
 #include "Placement.h"
-#include "PlayFocus.h"
+#include "PlayKeys.h"
 #include "Twips.h"
-#include "WindowKeys.h"
 #include "WrapButton.h"
 
 #include <QAction>
@@ -48,16 +47,6 @@ constexpr QRect hiddenBrick(int position)
 constexpr QRect paletteBrick(int brick)
 {
     return twips(240, 1320 + 360 * brick, 255, 255);
-}
-
-// A board cell as the player counts it: rows from 1 at the bottom, cells from
-// 1 at the left.
-QString boardCellName(int index, std::optional<Byte> brick)
-{
-    QString name = QStringLiteral("row %1, cell %2").arg(playerRow(rowOf(index))).arg(cellOf(index) + 1);
-    if (brick)
-        name += QStringLiteral(": ") + brickName(*brick);
-    return name;
 }
 
 void setName(QWidget* widget, const QString& name)
@@ -131,7 +120,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Load runs before the window is first shown; the window then shows its outcome.
     form_.Form_Load();
     mirror();
-    focus_ = new PlayFocus(c_, form_, keys_, this);
+    keys_ = new PlayKeys(this, c_, form_, [this] { mirror(); });
 }
 
 void MainWindow::placeOnScreen()
@@ -212,12 +201,7 @@ void MainWindow::buildControls()
 
     c_.cmdOK = new WrapButton(QStringLiteral("O.K."), c_.client);
     c_.cmdOK->setGeometry(kCmdOK);
-    connect(c_.cmdOK, &QPushButton::clicked, this, [this] {
-        submitRow([this] {
-            form_.cmdOK_Click();
-            return true;
-        });
-    });
+    connect(c_.cmdOK, &QPushButton::clicked, this, [this] { run([this] { form_.cmdOK_Click(); }); });
     c_.cmdNy = new WrapButton(QStringLiteral("&New Game"), c_.client);
     c_.cmdNy->setGeometry(kCmdNy);
     connect(c_.cmdNy, &QPushButton::clicked, this, [this] { run([this] { form_.cmdNy_Click(); }); });
@@ -235,32 +219,8 @@ void MainWindow::buildControls()
 
 void MainWindow::buildKeyboard()
 {
-    // Window-wide keys, not focus targets: digits type bricks into the row in
-    // play, Backspace steps back, Return and Enter press O.K.
-    auto onKey = [this](QKeyCombination key, const std::function<void()>& action) {
-        onWindowKey(this, key, action);
-    };
-    for (int k = 0; k < kBrickKinds; ++k) {
-        const auto digit = Qt::Key(Qt::Key_0 + k);
-        for (Qt::KeyboardModifiers pad :
-             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)})
-            onKey(QKeyCombination(pad, digit), [this, k] {
-                run([this, k] {
-                    QWidget* cell = focus_->nextCell();
-                    if (keys_.digit(k))
-                        focus_->follow(cell);
-                });
-            });
-    }
-    onKey(QKeyCombination(Qt::Key_Backspace), [this] {
-        run([this] {
-            keys_.backspace();
-            focus_->follow(focus_->nextCell());
-        });
-    });
-    for (QKeyCombination enter : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
-                                  QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)})
-        onKey(enter, [this] { submitRow([this] { return keys_.enter(); }); });
+    // Play from the keyboard (digits, Backspace, Return) is PlayKeys'; these
+    // are the keys that help a player along.
     addHelpKeys(
         this, [this] { run([this] { hint_.show(); }); },
         [this] {
@@ -273,20 +233,6 @@ void MainWindow::run(const std::function<void()>& handler)
 {
     handler();
     mirror();
-}
-
-void MainWindow::submitRow(const std::function<bool()>& handler)
-{
-    const int scored = form_.CurRow;
-    bool submitted = false;
-    run([&] {
-        submitted = handler();
-        if (submitted)
-            focus_->follow(c_.lblBr[scored]);
-    });
-    // Read the new result out, as a sighted player sees it appear.
-    if (submitted)
-        announce(c_.lblBr[scored]);
 }
 
 void MainWindow::mirror()
@@ -331,8 +277,8 @@ void MainWindow::mirror()
         showLabel(c_.lblBr[r], f.lblBr[r]);
     showLabel(c_.lblAntal, f.lblAntal);
 
-    if (focus_)
-        focus_->sync();
+    if (keys_)
+        keys_->sync();
     if (c_.cmdOK->isEnabled() != f.cmdOK.enabled)
         c_.cmdOK->setEnabled(f.cmdOK.enabled);
     if (c_.cmdNy->isEnabled() != f.cmdNy.enabled)

@@ -6,7 +6,6 @@
 
 #include "Form1.h"
 #include "Hint.h"
-#include "KeyboardPlay.h"
 #include "QtRuntime.h"
 #include "WindowControls.h"
 
@@ -16,7 +15,7 @@
 
 namespace tessaro {
 
-class PlayFocus;
+class PlayKeys;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -38,19 +37,15 @@ private:
     void buildKeyboard();
     // Runs one of Form1's handlers, then shows what it changed.
     void run(const std::function<void()>& handler);
-    // Runs a handler that tells whether it submitted the row in play (and
-    // brought the next row in); if so, announces the row's result.
-    void submitRow(const std::function<bool()>& handler);
     // Brings every widget in line with the control properties of Form1.
     void mirror();
 
     QtRuntime runtime_;
     Form1 form_;
-    KeyboardPlay keys_{form_};
     Hint hint_{form_, runtime_};
     bool brickNumbers_ = false;
     WindowControls c_;
-    PlayFocus* focus_ = nullptr;
+    PlayKeys* keys_ = nullptr;
 };
 
 } // namespace tessaro

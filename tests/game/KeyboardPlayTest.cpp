@@ -139,5 +139,42 @@ TEST_F(KeysAndClicks, DigitsOutsideThePaletteDoNothing)
     expectSameState();
 }
 
+// Each key says what it did, and keyboard play tells what brought another
+// row into play, whoever brought it: O.K. (by key or by mouse) the row above
+// the one it scored, New Game a new round.
+TEST_F(KeysAndClicks, KeysSayWhatTheyDid)
+{
+    EXPECT_EQ(keyboard.digit(kRed), cellIndex(15, 0));
+    EXPECT_EQ(keyboard.digit(kBlue), cellIndex(15, 1));
+    EXPECT_EQ(keyboard.backspace(), cellIndex(15, 1));
+    EXPECT_EQ(keyboard.nextCellIndex(), cellIndex(15, 1));
+    EXPECT_FALSE(keyboard.followRowInPlay().rowScored);
+
+    EXPECT_EQ(keyboard.enter(), 15);
+    EXPECT_EQ(keyboard.enter(), std::nullopt); // O.K. is off until a cell is touched
+    const auto scoredByKey = keyboard.followRowInPlay();
+    EXPECT_FALSE(scoredByKey.newRound);
+    EXPECT_EQ(scoredByKey.rowScored, 15);
+    EXPECT_EQ(keyboard.nextCellIndex(), cellIndex(14, 0));
+    EXPECT_FALSE(keyboard.followRowInPlay().rowScored); // told once
+
+    type("3");
+    keyed.cmdOK_Click(); // by mouse
+    EXPECT_EQ(keyboard.followRowInPlay().rowScored, 14);
+
+    keyed.mnuNytSpil_Click();
+    const auto newRound = keyboard.followRowInPlay();
+    EXPECT_TRUE(newRound.newRound);
+    EXPECT_FALSE(newRound.rowScored);
+
+    // Past the top row, play goes on at the bottom: row 0 scored, row 15 in play.
+    for (int row = 15; row >= 0; --row) {
+        type("1");
+        EXPECT_EQ(keyboard.enter(), row);
+    }
+    EXPECT_EQ(keyed.CurRow, 15);
+    EXPECT_EQ(keyboard.followRowInPlay().rowScored, 0);
+}
+
 } // namespace
 } // namespace tessaro::testing

@@ -129,8 +129,10 @@ void KeyboardTest::enterWhileOKIsOffDoesNothing()
     QCOMPARE(static_cast<int>(form().Board[4][13]), 4);
 }
 
+// While a screen reader listens.
 void KeyboardTest::theScoredRowAnnouncesItsResult()
 {
+    ScreenReaderOn reader;
     const auto code = shown_->secret();
     int other = 0;
     while (std::find(code.begin(), code.end(), other) != code.end())

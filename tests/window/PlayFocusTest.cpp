@@ -3,9 +3,10 @@
 // Tab round the row in play and the enabled buttons, and what each result
 // label tells beside its caption.
 
-#include "PlayFocus.h"
 #include "AccessibleEvents.h"
+#include "Descriptions.h"
 #include "Frame.h"
+#include "PlayKeys.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -47,8 +48,7 @@ private slots:
     void aCellTypedAgainInFocusIsToldAgain();
     void scoringFocusesTheResult();
     void aNewRoundFocusesTheFirstCell();
-    void resultDescriptions_data();
-    void resultDescriptions();
+    void resultLabelsDescribeTheirRows();
     void arrowKeysMoveOverTheBoard_data();
     void arrowKeysMoveOverTheBoard();
     void tabGoesRoundTheRowInPlayAndEnabledButtons_data();
@@ -164,46 +164,25 @@ void PlayFocusTest::aNewRoundFocusesTheFirstCell()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().imgBrix[cellIndex(15, 0)]));
 }
 
-// Rows are counted from 1 at the bottom; the row in play is row 1 after a
-// new round and goes up by one with each row scored, round to row 1 again
-// after row 16.
-void PlayFocusTest::resultDescriptions_data()
+// Each result label tells its row and how it stands (worked out and tested
+// without a window), as rows are scored and a new round begins.
+void PlayFocusTest::resultLabelsDescribeTheirRows()
 {
-    QTest::addColumn<int>("scored");
-    QTest::addColumn<int>("row"); // as the player counts
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("none, the row in play") << 0 << 1 << "row 1, in play";
-    QTest::newRow("none, another row") << 0 << 2 << "row 2, not played yet";
-    QTest::newRow("none, the top row") << 0 << 16 << "row 16, not played yet";
-    QTest::newRow("one, the row scored") << 1 << 1 << "result of row 1, next row 2";
-    QTest::newRow("one, the row in play") << 1 << 2 << "row 2, in play";
-    QTest::newRow("one, above") << 1 << 3 << "row 3, not played yet";
-    QTest::newRow("three, the first") << 3 << 1 << "result of row 1";
-    QTest::newRow("three, the last") << 3 << 3 << "result of row 3, next row 4";
-    QTest::newRow("fifteen, the top row in play") << 15 << 16 << "row 16, in play";
-    QTest::newRow("sixteen, the top row") << 16 << 16 << "result of row 16, next row 1";
-    QTest::newRow("sixteen, row 1 again in play") << 16 << 1 << "row 1, in play";
-    QTest::newRow("seventeen, row 1 scored twice") << 17 << 1 << "result of row 1, next row 2";
-    QTest::newRow("seventeen, row 16") << 17 << 16 << "result of row 16";
-}
-
-void PlayFocusTest::resultDescriptions()
-{
-    QFETCH(int, scored);
-    QFETCH(int, row);
-    QFETCH(QString, expected);
-    playRows(scored);
-    QCOMPARE(form().Tries, scored + 1);
-    QLabel* label = c().lblBr[kRows - row];
-    QCOMPARE(description(label), expected);
-    // The caption is the game's own, whatever the label tells besides.
-    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
-    // A new round: no row played yet.
-    if (scored > 0) {
-        c().mnuNytSpil->trigger();
-        QCOMPARE(description(label), row == 1 ? QStringLiteral("row 1, in play")
-                                              : QStringLiteral("row %1, not played yet").arg(row));
-    }
+    auto eachLabelTellsItsRow = [&] {
+        for (int r = 0; r < kRows; ++r) {
+            QLabel* label = c().lblBr[r];
+            QCOMPARE(description(label), resultDescription(form(), r));
+            // The caption is the game's own, whatever the label tells besides.
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
+        }
+    };
+    eachLabelTellsItsRow();
+    playRows(17);
+    QCOMPARE(description(c().lblBr[15]), QStringLiteral("result of row 1, next row 2"));
+    eachLabelTellsItsRow();
+    c().mnuNytSpil->trigger();
+    QCOMPARE(description(c().lblBr[14]), QStringLiteral("row 2, not played yet"));
+    eachLabelTellsItsRow();
 }
 
 void PlayFocusTest::arrowKeysMoveOverTheBoard_data()

@@ -1,8 +1,10 @@
-#include "PlayFocus.h"
+#include "PlayKeys.h"
 
 #include "Announce.h"
 #include "BrickView.h"
 #include "ClickLabel.h"
+#include "Descriptions.h"
+#include "WindowKeys.h"
 #include "WrapButton.h"
 
 #include <QApplication>
@@ -23,16 +25,34 @@ void setDescription(QWidget* widget, const QString& description)
 
 } // namespace
 
-PlayFocus::PlayFocus(const WindowControls& controls, const Form1& form, const KeyboardPlay& keys,
-                     QObject* parent)
-    : QObject(parent),
+PlayKeys::PlayKeys(QWidget* window, const WindowControls& controls, Form1& form, std::function<void()> played)
+    : QObject(window),
       c_(controls),
       form_(form),
-      keys_(keys),
-      following_(QAccessible::isActive()),
-      rowsSeen_(form.rowsBroughtIntoPlay())
+      keys_(form),
+      following_(QAccessible::isActive())
 {
-    QAccessible::installActivationObserver(this);
+    // Window-wide keys, not focus targets.
+    auto onKey = [window, played](QKeyCombination key, const std::function<void()>& action) {
+        onWindowKey(window, key, [action, played] {
+            action();
+            played();
+        });
+    };
+    for (int k = 0; k < kBrickKinds; ++k) {
+        const auto digit = Qt::Key(Qt::Key_0 + k);
+        for (Qt::KeyboardModifiers pad :
+             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)})
+            onKey(QKeyCombination(pad, digit), [this, k] {
+                if (const std::optional<int> cell = keys_.digit(k))
+                    follow(c_.imgBrix[*cell]);
+            });
+    }
+    onKey(QKeyCombination(Qt::Key_Backspace), [this] { follow(c_.imgBrix[keys_.backspace()]); });
+    for (QKeyCombination enter : {QKeyCombination(Qt::Key_Return), QKeyCombination(Qt::Key_Enter),
+                                  QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)})
+        onKey(enter, [this] { keys_.enter(); });
+
     for (BrickView* cell : c_.imgBrix)
         cell->installEventFilter(this);
     for (ClickLabel* label : c_.lblBr)
@@ -40,20 +60,22 @@ PlayFocus::PlayFocus(const WindowControls& controls, const Form1& form, const Ke
     c_.cmdOK->installEventFilter(this);
     c_.cmdNy->installEventFilter(this);
     // Where keys go while nothing has the focus.
-    c_.client->window()->installEventFilter(this);
+    window->installEventFilter(this);
+
+    QAccessible::installActivationObserver(this);
     if (following_) {
         // The window opens with O.K. in focus, as designed.
         c_.cmdOK->setFocus(Qt::OtherFocusReason);
-        sync();
+        describeResults();
     }
 }
 
-PlayFocus::~PlayFocus()
+PlayKeys::~PlayKeys()
 {
     QAccessible::removeActivationObserver(this);
 }
 
-void PlayFocus::accessibilityActiveChanged(bool active)
+void PlayKeys::accessibilityActiveChanged(bool active)
 {
     following_ = active;
     pending_ = nullptr;
@@ -61,41 +83,34 @@ void PlayFocus::accessibilityActiveChanged(bool active)
         describeResults();
 }
 
-void PlayFocus::describeResults()
+void PlayKeys::describeResults()
 {
     for (int r = 0; r < kRows; ++r)
         setDescription(c_.lblBr[r], resultDescription(form_, r));
 }
 
-QString PlayFocus::resultDescription(const Form1& form, int row)
+void PlayKeys::follow(QWidget* widget)
 {
-    const int n = playerRow(row);
-    if (row == form.CurRow)
-        return QStringLiteral("row %1, in play").arg(n);
-    // Rows are played upwards, so the rows scored this round are the ones
-    // just below the row in play, as many as the tries so far.
-    const int below = (row - form.CurRow + kRows) % kRows;
-    if (below > std::max(form.Tries - 1, 0))
-        return QStringLiteral("row %1, not played yet").arg(n);
-    if (below == 1)
-        return QStringLiteral("result of row %1, next row %2").arg(n).arg(playerRow(form.CurRow));
-    return QStringLiteral("result of row %1").arg(n);
+    if (following_)
+        pending_ = widget;
 }
 
-QWidget* PlayFocus::nextCell() const
+QWidget* PlayKeys::nextCell() const
 {
-    return c_.imgBrix[cellIndex(form_.CurRow, keys_.nextCell())];
+    return c_.imgBrix[keys_.nextCellIndex()];
 }
 
-void PlayFocus::sync()
+void PlayKeys::sync()
 {
-    // A new round: play goes on at the bottom row's first cell.
-    const bool newRound = form_.rowsBroughtIntoPlay() != rowsSeen_ && form_.Tries == 1;
-    rowsSeen_ = form_.rowsBroughtIntoPlay();
+    const KeyboardPlay::RowChange change = keys_.followRowInPlay();
     if (!following_)
         return;
     describeResults();
-    if (newRound && !pending_)
+    // A row scored: its result, as a sighted player sees it appear. A new
+    // round: play goes on at the bottom row's first cell.
+    if (change.rowScored)
+        pending_ = c_.lblBr[*change.rowScored];
+    else if (change.newRound && !pending_)
         pending_ = nextCell();
     // A button that goes off hands the focus to the row in play.
     const QWidget* focus = QApplication::focusWidget();
@@ -106,9 +121,11 @@ void PlayFocus::sync()
         focusAfresh(pending_);
         pending_ = nullptr;
     }
+    if (change.rowScored)
+        announce(c_.lblBr[*change.rowScored]);
 }
 
-bool PlayFocus::boardPosition(const QObject* object, int& row, int& column) const
+bool PlayKeys::boardPosition(const QObject* object, int& row, int& column) const
 {
     for (int i = 0; i < kBoardCells; ++i)
         if (object == c_.imgBrix[i]) {
@@ -125,14 +142,14 @@ bool PlayFocus::boardPosition(const QObject* object, int& row, int& column) cons
     return false;
 }
 
-QWidget* PlayFocus::boardWidget(int row, int column) const
+QWidget* PlayKeys::boardWidget(int row, int column) const
 {
     if (column == kResultColumn)
         return c_.lblBr[row];
     return c_.imgBrix[cellIndex(row, column)];
 }
 
-void PlayFocus::tab(bool forward)
+void PlayKeys::tab(bool forward)
 {
     // The stops in order: the board (at the row in play), O.K., New Game.
     QWidget* const stops[] = {nullptr, c_.cmdOK, c_.cmdNy};
@@ -155,7 +172,7 @@ void PlayFocus::tab(bool forward)
     }
 }
 
-bool PlayFocus::eventFilter(QObject* watched, QEvent* event)
+bool PlayKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (!following_ || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
