@@ -1,24 +1,21 @@
 #include "Accessibility.h"
 
-#include "BrickView.h"
-#include "ClickLabel.h"
-
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
-
-#include <functional>
 
 namespace tessaro {
 namespace {
 
-// A control that assistive technology can press as a player clicks it: the
-// clickable images and the result labels.
-class PressableAccessible : public QAccessibleWidget {
+// A picture, or a control that assistive technology presses as a player
+// clicks it. A result label is a button, as it opens the result's
+// explanation; a screen reader also speaks a button's description (the row
+// and whether it was played), where it says only the caption of a text.
+class BoardAccessible : public QAccessibleWidget {
 public:
-    PressableAccessible(QWidget* widget, QAccessible::Role role, bool pressable, std::function<void()> press)
-        : QAccessibleWidget(widget, role),
-          pressable_(pressable),
-          press_(std::move(press))
+    BoardAccessible(QWidget* widget, QAbstractButton* button)
+        : QAccessibleWidget(widget, button ? QAccessible::Button : QAccessible::Graphic),
+          button_(button)
     {
     }
 
@@ -31,44 +28,34 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override
-    {
-        return pressable_ ? QStringList{pressAction()} : QStringList{};
-    }
+    QStringList actionNames() const override { return button_ ? QStringList{pressAction()} : QStringList{}; }
 
     void doAction(const QString& action) override
     {
-        if (!pressable_ || action != pressAction())
+        if (!button_ || action != pressAction())
             return;
         // A message box open over the window takes the window's clicks away;
         // presses from assistive technology go the same way.
         const QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != widget()->window())
             return;
-        press_();
+        button_->click();
     }
 
 private:
-    bool pressable_;
-    std::function<void()> press_;
+    QAbstractButton* button_;
 };
 
-QAccessibleInterface* pressableFactory(const QString& className, QObject* object)
+QAccessibleInterface* boardFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (className == QLatin1String("tessaro::BrickView")) {
-        auto* view = static_cast<BrickView*>(object);
-        return new PressableAccessible(view, view->isClickable() ? QAccessible::Button : QAccessible::Graphic,
-                                       view->isClickable(), [view] { view->click(); });
-    }
-    if (className == QLatin1String("tessaro::ClickLabel")) {
-        auto* label = static_cast<ClickLabel*>(object);
-        // A button, as it opens the result's explanation; a screen reader also
-        // speaks a button's description (the row and whether it was played),
-        // where it says only the caption of a text.
-        return new PressableAccessible(label, QAccessible::Button, true, [label] { label->click(); });
-    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("tessaro::BrickButton") ||
+        className == QLatin1String("tessaro::ClickLabel"))
+        return new BoardAccessible(widget, static_cast<QAbstractButton*>(widget));
+    if (className == QLatin1String("tessaro::BrickView"))
+        return new BoardAccessible(widget, nullptr);
     return nullptr;
 }
 
@@ -77,7 +64,7 @@ QAccessibleInterface* pressableFactory(const QString& className, QObject* object
 void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(pressableFactory);
+        QAccessible::installFactory(boardFactory);
         return true;
     }();
     (void)installed;

@@ -1,10 +1,10 @@
 #pragma once
 
-// An image control: shows a 17 x 17 picture unscaled (each picture pixel a
-// crisp block on high-density screens), draws no border of its own and
-// reports clicks.
+// An image control that is never clicked (the hidden row, the selected
+// brick): it shows its picture and nothing else.
 
-#include <QImage>
+#include "UnscaledPicture.h"
+
 #include <QWidget>
 
 namespace tessaro {
@@ -12,31 +12,17 @@ namespace tessaro {
 class BrickView : public QWidget {
     Q_OBJECT
 public:
-    explicit BrickView(QWidget* parent, bool clickable);
+    using QWidget::QWidget;
 
-    const QImage& picture() const { return picture_; }
-    // A null image shows nothing. Returns whether the picture changed.
+    const QImage& picture() const { return picture_.image(); }
+    // Returns whether the picture changed.
     bool setPicture(const QImage& picture);
-    bool isClickable() const { return clickable_; }
-    // What a mouse click does; for assistive technology.
-    void click()
-    {
-        if (clickable_)
-            emit clicked();
-    }
-
-signals:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
-    bool clickable_;
-    bool pressed_ = false;
+    UnscaledPicture picture_;
 };
 
 } // namespace tessaro

@@ -1,46 +1,25 @@
 #pragma once
 
-// A text label that reports clicks.
+// A result label: its caption, left-aligned and centred in height, drawn as
+// a plain text label draws it, in the label's text colour. It is clicked as
+// any button is, by the mouse, by Space while it has the focus, and by
+// assistive technology; only a screen reader's focus reaches it, and the
+// focus changes nothing drawn.
 
-#include <QLabel>
-#include <QMouseEvent>
+#include <QAbstractButton>
 
 namespace tessaro {
 
-class ClickLabel : public QLabel {
+class ClickLabel : public QAbstractButton {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickLabel(QWidget* parent);
 
-    // What a mouse click does; for assistive technology.
-    void click() { emit clicked(); }
-
-signals:
-    void clicked();
+    // Where the caption sits.
+    static constexpr Qt::Alignment alignment() { return Qt::AlignLeft | Qt::AlignVCenter; }
 
 protected:
-    // The keyboard focus (which the board takes for a screen reader) changes
-    // nothing drawn: a QLabel that takes it lays its text out anew, for
-    // selecting, a pixel higher.
-    void focusInEvent(QFocusEvent*) override {}
-    void focusOutEvent(QFocusEvent*) override {}
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        pressed_ = event->button() == Qt::LeftButton;
-        QLabel::mousePressEvent(event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        const bool click =
-            pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-        pressed_ = false;
-        QLabel::mouseReleaseEvent(event);
-        if (click)
-            emit clicked();
-    }
-
-private:
-    bool pressed_ = false;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace tessaro

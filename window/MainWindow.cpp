@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "AppIcon.h"
+#include "BrickButton.h"
 #include "BrickPictures.h"
 #include "BrickView.h"
 #include "ClickLabel.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -73,7 +75,9 @@ bool showVisibility(QWidget* widget, bool visible)
     return true;
 }
 
-void showLabel(QLabel* widget, const Label& label)
+// A text label or a result label.
+template <typename LabelWidget>
+void showLabel(LabelWidget* widget, const Label& label)
 {
     const QString caption = QString::fromStdString(label.caption);
     if (widget->text() != caption)
@@ -158,7 +162,7 @@ void MainWindow::buildControls()
 
     c_.Frame2 = new Frame(c_.client);
     c_.Frame2->setGeometry(kFrame2);
-    c_.imgValgt = new BrickView(c_.Frame2, false);
+    c_.imgValgt = new BrickView(c_.Frame2);
     c_.imgValgt->setGeometry(kImgValgt);
     c_.imgValgt->setAccessibleDescription(QStringLiteral("selected brick"));
 
@@ -170,32 +174,30 @@ void MainWindow::buildControls()
     c_.lblAntal->setTextFormat(Qt::PlainText);
     c_.lblAntal->setAccessibleDescription(QStringLiteral("number of the try"));
     for (int p = 0; p < kCodeLength; ++p) {
-        c_.imgFind[p] = new BrickView(c_.Frame3, false);
+        c_.imgFind[p] = new BrickView(c_.Frame3);
         c_.imgFind[p]->setGeometry(hiddenBrick(p));
     }
 
     c_.Frame1 = new Frame(QStringLiteral("Zorvik"), c_.client);
     c_.Frame1->setGeometry(kFrame1);
     for (int i = 0; i < kBoardCells; ++i) {
-        c_.imgBrix[i] = new BrickView(c_.Frame1, true);
+        c_.imgBrix[i] = new BrickButton(c_.Frame1);
         c_.imgBrix[i]->setGeometry(boardCell(rowOf(i), cellOf(i)));
-        connect(c_.imgBrix[i], &BrickView::clicked, this,
+        connect(c_.imgBrix[i], &BrickButton::clicked, this,
                 [this, i] { run([this, i] { form_.imgBrix_Click(i); }); });
     }
     for (int r = 0; r < kRows; ++r) {
         c_.lblBr[r] = new ClickLabel(c_.Frame1);
         c_.lblBr[r]->setGeometry(resultLabel(r));
-        c_.lblBr[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        c_.lblBr[r]->setTextFormat(Qt::PlainText);
         connect(c_.lblBr[r], &ClickLabel::clicked, this,
                 [this, r] { run([this, r] { form_.lblBr_Click(r); }); });
     }
 
     for (int k = 0; k < kBrickKinds; ++k) {
-        c_.ImgBriker[k] = new BrickView(c_.client, true);
+        c_.ImgBriker[k] = new BrickButton(c_.client);
         c_.ImgBriker[k]->setGeometry(paletteBrick(k));
         c_.ImgBriker[k]->setAccessibleDescription(QStringLiteral("palette"));
-        connect(c_.ImgBriker[k], &BrickView::clicked, this,
+        connect(c_.ImgBriker[k], &BrickButton::clicked, this,
                 [this, k] { run([this, k] { form_.ImgBriker_Click(k); }); });
     }
 
@@ -243,7 +245,7 @@ void MainWindow::mirror()
         return image.picture ? c_.ImgBriker[*image.picture]->picture() : QImage();
     };
     // Returns whether the view changed; only then is its accessible name worked out anew.
-    auto showImage = [](BrickView* view, const Image& image, const QImage& picture) {
+    auto showImage = [](auto* view, const Image& image, const QImage& picture) {
         const bool pictureChanged = view->setPicture(picture);
         return showVisibility(view, image.visible) || pictureChanged;
     };

@@ -1,7 +1,7 @@
 #include "PlayKeys.h"
 
 #include "Announce.h"
-#include "BrickView.h"
+#include "BrickButton.h"
 #include "ClickLabel.h"
 #include "Descriptions.h"
 #include "WindowKeys.h"
@@ -53,7 +53,7 @@ PlayKeys::PlayKeys(QWidget* window, const WindowControls& controls, Form1& form,
                                   QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)})
         onKey(enter, [this] { keys_.enter(); });
 
-    for (BrickView* cell : c_.imgBrix)
+    for (BrickButton* cell : c_.imgBrix)
         cell->installEventFilter(this);
     for (ClickLabel* label : c_.lblBr)
         label->installEventFilter(this);
@@ -199,12 +199,6 @@ bool PlayKeys::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Right:
         column = std::min(column + 1, kResultColumn);
         break;
-    case Qt::Key_Space:
-        if (column == kResultColumn)
-            c_.lblBr[row]->click();
-        else
-            c_.imgBrix[cellIndex(row, column)]->click();
-        return true;
     default:
         return QObject::eventFilter(watched, event);
     }

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace tessaro {
 
+class BrickButton;
 class BrickView;
 class ClickLabel;
 class Frame;
@@ -22,9 +23,9 @@ struct WindowControls {
     Frame* Frame1 = nullptr;
     Frame* Frame2 = nullptr;
     Frame* Frame3 = nullptr;
-    IndexedArray<BrickView*, kBoardCells> imgBrix{};
+    IndexedArray<BrickButton*, kBoardCells> imgBrix{};
     IndexedArray<BrickView*, kCodeLength> imgFind{};
-    IndexedArray<BrickView*, kBrickKinds> ImgBriker{};
+    IndexedArray<BrickButton*, kBrickKinds> ImgBriker{};
     BrickView* imgValgt = nullptr;
     IndexedArray<ClickLabel*, kRows> lblBr{};
     QLabel* lblAntal = nullptr;

@@ -20,6 +20,7 @@
 
 #include "MainWindow.h"
 
+#include "BrickButton.h"
 #include "BrickView.h"
 #include "ClickLabel.h"
 #include "WrapButton.h"

@@ -174,7 +174,7 @@ void DesignTest::captionsAreLegible_data()
 void DesignTest::captionsAreLegible()
 {
     QFETCH(QString, caption);
-    QLabel* label = c().lblBr[0];
+    ClickLabel* label = c().lblBr[0];
     const QRect room = label->contentsRect();
     const QRect needed =
         label->fontMetrics().boundingRect(room, static_cast<int>(label->alignment()), caption);

@@ -107,7 +107,7 @@ void HelpKeysTest::eachBrickCarriesItsNumber_data()
 void HelpKeysTest::eachBrickCarriesItsNumber()
 {
     QFETCH(int, brick);
-    BrickView* palette = c().ImgBriker[brick];
+    BrickButton* palette = c().ImgBriker[brick];
     QVERIFY(!w().brickNumbersShown());
 
     press(&w(), Qt::Key_L);

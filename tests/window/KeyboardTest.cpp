@@ -140,7 +140,7 @@ void KeyboardTest::theScoredRowAnnouncesItsResult()
     typeDigits(&w(), {code[0], other, other, other, other});
     AccessibleEvents events;
     press(&w(), Qt::Key_Return);
-    QLabel* scored = shown_->controls().lblBr[15];
+    ClickLabel* scored = shown_->controls().lblBr[15];
     QCOMPARE(scored->text(), QStringLiteral("1p 0c"));
     const bool announced = std::any_of(events.seen.begin(), events.seen.end(), [&](const auto& e) {
         return e.object == scored && e.type == QAccessible::Alert && e.name == QStringLiteral("1p 0c");

@@ -170,7 +170,7 @@ void PlayFocusTest::resultLabelsDescribeTheirRows()
 {
     auto eachLabelTellsItsRow = [&] {
         for (int r = 0; r < kRows; ++r) {
-            QLabel* label = c().lblBr[r];
+            ClickLabel* label = c().lblBr[r];
             QCOMPARE(description(label), resultDescription(form(), r));
             // The caption is the game's own, whatever the label tells besides.
             QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());

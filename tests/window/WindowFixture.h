@@ -3,6 +3,7 @@
 // Helpers for driving the real window headless: clicks where a player would
 // click, and answering the modal boxes the game opens.
 
+#include "BrickButton.h"
 #include "BrickView.h"
 #include "ClickLabel.h"
 #include "MainWindow.h"
@@ -112,7 +113,7 @@ inline QString mirrorMismatch(const MainWindow& window)
             return QStringLiteral("hidden brick %1").arg(p);
     if (c.imgValgt->picture().cacheKey() != picture(f.imgValgt))
         return QStringLiteral("selected brick");
-    auto labelDiffers = [](const QLabel* widget, const Label& label) {
+    auto labelDiffers = [](const auto* widget, const Label& label) {
         if (widget->text() != QString::fromStdString(label.caption))
             return true;
         const QColor colour = widget->palette().color(QPalette::WindowText);
