@@ -6,26 +6,16 @@
 // Only a screen reader's focus reaches it; a click leaves the focus where
 // it is.
 
-#include "UnscaledPicture.h"
+#include "PictureControl.h"
 
 #include <QAbstractButton>
 
 namespace tessaro {
 
-class BrickButton : public QAbstractButton {
+class BrickButton : public PictureControl<QAbstractButton> {
     Q_OBJECT
 public:
-    explicit BrickButton(QWidget* parent);
-
-    const QImage& picture() const { return picture_.image(); }
-    // Returns whether the picture changed.
-    bool setPicture(const QImage& picture);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    UnscaledPicture picture_;
+    explicit BrickButton(QWidget* parent) : PictureControl(parent) { setFocusPolicy(Qt::NoFocus); }
 };
 
 } // namespace tessaro
