@@ -4,6 +4,7 @@
 // for tests, and one check of everything that must hold between two clicks.
 
 #include "Form1.h"
+#include "Rows.h"
 #include "ScriptedRuntime.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +38,15 @@ protected:
     }
 
     // Fills the row in play through the palette and the board, as a player does.
-    void fillRow(const IndexedArray<int, kCodeLength>& bricks)
+    void fillRow(const Row& bricks)
     {
-        for (int c = 0; c < kCellsPerRow; ++c) {
-            form.ImgBriker_Click(bricks[c]);
-            form.imgBrix_Click(cellIndex(form.CurRow, c));
-        }
+        testing::fillRow(
+            form, bricks, [this](int k) { form.ImgBriker_Click(k); },
+            [this](int i) { form.imgBrix_Click(i); });
     }
 
     // Fills the row in play and submits it; returns the caption it scored.
-    std::string submit(const IndexedArray<int, kCodeLength>& bricks)
+    std::string submit(const Row& bricks)
     {
         const int row = form.CurRow;
         fillRow(bricks);
@@ -54,10 +54,7 @@ protected:
         return form.lblBr[row].caption;
     }
 
-    IndexedArray<int, kCodeLength> secret() const
-    {
-        return {form.Secret[0], form.Secret[1], form.Secret[2], form.Secret[3], form.Secret[4]};
-    }
+    Row secret() const { return secretOf(form); }
 
     ScriptedRuntime rt;
     Form1Probe form{rt, AboutInfo{"Tessaro 1.0", "Made by the Tessaro developers", "tessaro@example.org",

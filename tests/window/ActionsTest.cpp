@@ -16,15 +16,6 @@ namespace {
 
 const QColor kBlackText(0, 0, 0);
 
-// A brick that the (Easy, all different) hidden code does not hold.
-int brickNotIn(const IndexedArray<int, kCodeLength>& code, int skip = 0)
-{
-    for (int k = 0; k < kBrickKinds; ++k)
-        if (std::find(code.begin(), code.end(), k) == code.end() && skip-- == 0)
-            return k;
-    return -1;
-}
-
 } // namespace
 
 class ActionsTest : public QObject {

@@ -70,16 +70,9 @@ QImage board(const MainWindow& window)
 
 } // namespace
 
-class HelpKeysTest : public QObject {
+class HelpKeysTest : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        shown_ = std::make_unique<ShownWindow>();
-        QVERIFY(activate(&w()));
-    }
-    void cleanup() { shown_.reset(); }
-
     void eachBrickCarriesItsNumber_data();
     void eachBrickCarriesItsNumber();
     void numbersGoEverywhereButTheHiddenRow();
@@ -89,12 +82,6 @@ private slots:
     void hintChangesNothing();
     void keysDoNothingWhileABoxIsOpen();
     void aMenuKeepsItsOwnKeys();
-
-private:
-    MainWindow& w() { return shown_->window; }
-    const WindowControls& c() { return shown_->controls(); }
-    const Form1& form() { return shown_->form(); }
-    std::unique_ptr<ShownWindow> shown_;
 };
 
 void HelpKeysTest::eachBrickCarriesItsNumber_data()
@@ -110,7 +97,7 @@ void HelpKeysTest::eachBrickCarriesItsNumber()
     BrickButton* palette = c().ImgBriker[brick];
     QVERIFY(!w().brickNumbersShown());
 
-    press(&w(), Qt::Key_L);
+    key(Qt::Key_L);
     QVERIFY(w().brickNumbersShown());
     // The ink is black or white, whichever reads at 4.5:1 or better on the
     // colour behind the digit: the disc, or the empty tile's face.
@@ -130,7 +117,7 @@ void HelpKeysTest::eachBrickCarriesItsNumber()
     QString wrong = shownAs(palette, [&](int x, int y) { return numberedPixel(brick, x, y, ink); });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
-    press(&w(), Qt::Key_L);
+    key(Qt::Key_L);
     QVERIFY(!w().brickNumbersShown());
     wrong = shownAs(palette, [&](int x, int y) { return expectedPixel(brick, x, y); });
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("off again: ") + wrong));
@@ -145,7 +132,7 @@ void HelpKeysTest::numbersGoEverywhereButTheHiddenRow()
     click(c().imgBrix[cell]);
     const QString cellName = c().imgBrix[cell]->accessibleName();
 
-    press(&w(), Qt::Key_L);
+    key(Qt::Key_L);
     const QImage numbered = brickPicture(kGreen, true);
     QCOMPARE(c().imgBrix[cell]->picture().cacheKey(), numbered.cacheKey());
     QCOMPARE(c().imgValgt->picture().cacheKey(), numbered.cacheKey());
@@ -165,8 +152,8 @@ void HelpKeysTest::numbersGoEverywhereButTheHiddenRow()
     {
         BoxAnswerer answerer;
         for (int k = 0; k < kCodeLength; ++k)
-            press(&w(), Qt::Key(Qt::Key_0 + form().Secret[k]));
-        press(&w(), Qt::Key_Return);
+            key(Qt::Key(Qt::Key_0 + form().Secret[k]));
+        key(Qt::Key_Return);
         QCOMPARE(answerer.seen.size(), std::size_t{1});
     }
     QVERIFY(activate(&w()));
@@ -176,7 +163,7 @@ void HelpKeysTest::numbersGoEverywhereButTheHiddenRow()
     }
 
     // Off again, and a new round: exactly the design again.
-    press(&w(), Qt::Key_L);
+    key(Qt::Key_L);
     click(c().cmdNy);
     click(c().ImgBriker[kEmptyTile]);
     QCOMPARE(board(w()), before);
@@ -184,7 +171,7 @@ void HelpKeysTest::numbersGoEverywhereButTheHiddenRow()
 
 void HelpKeysTest::keysWithModifiersDoNothing_data()
 {
-    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::Key>("pressed");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("works");
     for (Qt::Key key : {Qt::Key_H, Qt::Key_L}) {
@@ -200,12 +187,12 @@ void HelpKeysTest::keysWithModifiersDoNothing_data()
 
 void HelpKeysTest::keysWithModifiersDoNothing()
 {
-    QFETCH(Qt::Key, key);
+    QFETCH(Qt::Key, pressed);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, works);
     BoxAnswerer answerer;
-    press(&w(), key, modifiers);
-    if (key == Qt::Key_H) {
+    key(pressed, modifiers);
+    if (pressed == Qt::Key_H) {
         QCOMPARE(answerer.seen.size(), std::size_t{works ? 1U : 0U});
         if (works)
             QCOMPARE(answerer.seen[0].title, QStringLiteral("Hint"));
@@ -218,7 +205,7 @@ void HelpKeysTest::keysWithModifiersDoNothing()
 void HelpKeysTest::hintShowsTheRowsThatFit()
 {
     BoxAnswerer answerer;
-    press(&w(), Qt::Key_H);
+    key(Qt::Key_H);
     QCOMPARE(answerer.seen.size(), std::size_t{1});
     const SeenBox& first = answerer.seen[0];
     QCOMPARE(first.title, QStringLiteral("Hint"));
@@ -232,13 +219,13 @@ void HelpKeysTest::hintShowsTheRowsThatFit()
 
     // Rows scored by mouse and by keyboard both count; after a win the one
     // row left is the hidden row.
-    shown_->fillRow({0, 1, 2, 3, 4});
+    shown().fillRow({0, 1, 2, 3, 4});
     click(c().cmdOK);
     for (int k = 0; k < kCodeLength; ++k)
-        press(&w(), Qt::Key(Qt::Key_0 + form().Secret[k]));
-    press(&w(), Qt::Key_Return);
+        key(Qt::Key(Qt::Key_0 + form().Secret[k]));
+    key(Qt::Key_Return);
     QVERIFY(activate(&w()));
-    press(&w(), Qt::Key_H);
+    key(Qt::Key_H);
     QCOMPARE(answerer.seen.size(), std::size_t{3});
     QCOMPARE(answerer.seen[1].title, QStringLiteral("Right"));
     Code hidden{};
@@ -251,17 +238,17 @@ void HelpKeysTest::hintShowsTheRowsThatFit()
 
 void HelpKeysTest::hintChangesNothing()
 {
-    shown_->fillRow({1, 2, 0, 0, 0});
+    shown().fillRow({1, 2, 0, 0, 0});
     click(c().cmdOK);
-    press(&w(), Qt::Key_5); // cell 0 of the row in play; the next digit goes to cell 1
+    key(Qt::Key_5); // cell 0 of the row in play; the next digit goes to cell 1
     const QImage before = look(w());
     const int row = form().CurRow;
     const bool okEnabled = c().cmdOK->isEnabled();
     {
         BoxAnswerer answerer;
-        press(&w(), Qt::Key_H);
+        key(Qt::Key_H);
         QVERIFY(activate(&w()));
-        press(&w(), Qt::Key_H, Qt::ShiftModifier);
+        key(Qt::Key_H, Qt::ShiftModifier);
         QVERIFY(activate(&w()));
         QCOMPARE(answerer.seen.size(), std::size_t{2});
     }
@@ -269,7 +256,7 @@ void HelpKeysTest::hintChangesNothing()
     QVERIFY(mirrorMismatch(w()).isEmpty());
     QCOMPARE(c().cmdOK->isEnabled(), okEnabled);
     QCOMPARE(int{form().CurRow}, row);
-    press(&w(), Qt::Key_6);
+    key(Qt::Key_6);
     QCOMPARE(form().Board[0][row], kBlack);
     QCOMPARE(form().Board[1][row], kWhite);
 }
@@ -293,7 +280,7 @@ void HelpKeysTest::keysDoNothingWhileABoxIsOpen()
     QVERIFY(!w().brickNumbersShown());
 
     QVERIFY(activate(&w()));
-    press(&w(), Qt::Key_H); // the hint box itself
+    key(Qt::Key_H); // the hint box itself
     QCOMPARE(answerer.seen.size(), std::size_t{2});
     QVERIFY(!w().brickNumbersShown());
     QCOMPARE(boxesOpenAtOnce, 2);
@@ -303,7 +290,7 @@ void HelpKeysTest::aMenuKeepsItsOwnKeys()
 {
     BoxAnswerer answerer; // No to the question
     // Settings, then Difficulty, by their access keys; H there is Hard.
-    press(&w(), Qt::Key_S, Qt::AltModifier);
+    key(Qt::Key_S, Qt::AltModifier);
     QVERIFY(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == c().mnuInds; }, 2000));
     press(QApplication::activePopupWidget(), Qt::Key_D);
     QVERIFY(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == c().mnuSv; }, 2000));

@@ -28,19 +28,13 @@ QImage grabbed(QWidget* widget)
 
 } // namespace
 
-class PlayFocusTest : public QObject {
+class PlayFocusTest : public WindowTestCase {
     Q_OBJECT
 private slots:
     void init()
     {
-        shown_ = std::make_unique<ShownWindow>();
-        reader_ = std::make_unique<ScreenReaderOn>();
-        QVERIFY(activate(&w()));
-    }
-    void cleanup()
-    {
-        reader_.reset();
-        shown_.reset();
+        WindowTestCase::init();
+        screenReaderOn();
     }
 
     void opensWithOKInFocus();
@@ -58,30 +52,7 @@ private slots:
     void whenTheReaderStopsTheFocusIsTheDesigns();
 
 private:
-    MainWindow& w() { return shown_->window; }
-    const WindowControls& c() { return shown_->controls(); }
-    const Form1& form() { return shown_->form(); }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w();
-        QTest::keyClick(target, k, modifiers);
-    }
-    void digit(int brick) { key(Qt::Key(Qt::Key_0 + brick)); }
-    // Plays n rows by keyboard, none of them the code: each an empty row but
-    // for one brick that is not in the code.
-    void playRows(int n)
-    {
-        const auto code = shown_->secret();
-        int other = 0;
-        while (std::find(code.begin(), code.end(), other) != code.end())
-            ++other;
-        for (int i = 0; i < n; ++i) {
-            digit(other);
-            key(Qt::Key_Return);
-        }
-    }
-    std::unique_ptr<ShownWindow> shown_;
-    std::unique_ptr<ScreenReaderOn> reader_;
+    void digit(int brick) { digits({brick}); }
 };
 
 void PlayFocusTest::opensWithOKInFocus()
@@ -149,7 +120,7 @@ void PlayFocusTest::scoringFocusesTheResult()
 void PlayFocusTest::aNewRoundFocusesTheFirstCell()
 {
     // Win, so that New Game is on; then press it from the keyboard.
-    const auto code = shown_->secret();
+    const auto code = shown().secret();
     BoxAnswerer answerer;
     for (int brick : code)
         digit(brick);
@@ -249,7 +220,7 @@ void PlayFocusTest::tabGoesRoundTheRowInPlayAndEnabledButtons()
     QFETCH(QStringList, stops);
     BoxAnswerer answerer;
     if (won)
-        for (int brick : shown_->secret())
+        for (int brick : shown().secret())
             digit(brick);
     else
         digit(kRed);
@@ -317,7 +288,7 @@ void PlayFocusTest::whenTheReaderStopsTheFocusIsTheDesigns()
     digit(kRed);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().imgBrix[cellIndex(15, 0)]));
     c().cmdOK->setFocus();
-    reader_.reset();
+    screenReaderOff();
     digit(kBlue);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().cmdOK));
     key(Qt::Key_Tab);

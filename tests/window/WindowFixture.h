@@ -7,6 +7,7 @@
 #include "BrickView.h"
 #include "ClickLabel.h"
 #include "MainWindow.h"
+#include "Rows.h"
 #include "WrapButton.h"
 
 #include <QAbstractButton>
@@ -147,21 +148,68 @@ public:
     const WindowControls& controls() const { return window.controls(); }
 
     // Fills the row in play with the palette and the board, by mouse.
-    void fillRow(const IndexedArray<int, kCodeLength>& bricks)
+    void fillRow(const Row& bricks)
     {
-        for (int c = 0; c < kCellsPerRow; ++c) {
-            click(controls().ImgBriker[bricks[c]]);
-            click(controls().imgBrix[cellIndex(form().CurRow, c)]);
+        testing::fillRow(
+            form(), bricks, [this](int k) { click(controls().ImgBriker[k]); },
+            [this](int i) { click(controls().imgBrix[i]); });
+    }
+
+    Row secret() const { return secretOf(form()); }
+
+    MainWindow window;
+};
+
+// A test case on a window shown afresh for each test function and given the
+// keyboard, with a player's keys and, where a test asks, a screen reader.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+protected slots:
+    void init()
+    {
+        shown_ = std::make_unique<ShownWindow>();
+        QVERIFY(activate(&w()));
+    }
+    void cleanup()
+    {
+        reader_.reset();
+        shown_.reset();
+    }
+
+protected:
+    MainWindow& w() { return shown_->window; }
+    ShownWindow& shown() { return *shown_; }
+    const WindowControls& c() { return shown_->controls(); }
+    const Form1& form() { return shown_->form(); }
+
+    void screenReaderOn() { reader_ = std::make_unique<ScreenReaderOn>(); }
+    void screenReaderOff() { reader_.reset(); }
+
+    // A key as the player presses it: to the widget in focus, or the window.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &w();
+        QTest::keyClick(target, k, modifiers);
+    }
+    void digits(std::initializer_list<int> bricks)
+    {
+        for (int brick : bricks)
+            key(Qt::Key(Qt::Key_0 + brick));
+    }
+    // Plays n rows by keyboard, none of them the code: each an empty row but
+    // for one brick that is not in the code.
+    void playRows(int n)
+    {
+        const int other = brickNotIn(shown_->secret());
+        for (int i = 0; i < n; ++i) {
+            digits({other});
+            key(Qt::Key_Return);
         }
     }
 
-    IndexedArray<int, kCodeLength> secret() const
-    {
-        const Form1& f = form();
-        return {f.Secret[0], f.Secret[1], f.Secret[2], f.Secret[3], f.Secret[4]};
-    }
-
-    MainWindow window;
+private:
+    std::unique_ptr<ShownWindow> shown_;
+    std::unique_ptr<ScreenReaderOn> reader_;
 };
 
 } // namespace tessaro::testing
