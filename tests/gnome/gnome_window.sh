@@ -12,8 +12,9 @@
 # bar, nor Super+Up, nor a maximize request moves it, resizes it or gives it
 # a maximized state. Each of these is made on a window that can be maximized
 # too, and counts only once that one is maximized: the input reached GNOME.
-# A user who sets QT_QPA_PLATFORM=wayland gets a native Wayland window with
-# the entry's id as app id and a fixed size.
+# A user who sets QT_QPA_PLATFORM=wayland, and a session whose XWayland
+# cannot be reached, get a native Wayland window with the entry's id as app
+# id and a fixed size.
 #
 # Without XWayland the game runs natively and Qt draws the title bar. Its
 # maximize (a double click on Qt 6.8's Adwaita bar, the maximize button on
@@ -375,6 +376,10 @@ case $session in
             echo "== started with QT_QPA_PLATFORM=wayland"
             start_game "$work/user.log" QT_QPA_PLATFORM=wayland
             check_native_wayland "$work/user.log"
+            end_game
+            echo "== started with XWayland out of reach (DISPLAY names no server): natively on Wayland"
+            start_game "$work/unreachable.log" DISPLAY=:9999
+            check_native_wayland "$work/unreachable.log"
             end_game
         fi
         ;;
