@@ -101,7 +101,7 @@ done
 
 pipewire </dev/null >"$scratch/pipewire.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -S "$XDG_RUNTIME_DIR/pipewire-0" ] && break
     sleep 0.1
 done
@@ -116,7 +116,7 @@ pids+=("$mutter_pid")
 
 # Mutter names XWayland's display once it is listening.
 display=
-for _ in $(seq 150); do
+for _ in $(seq 300); do
     [ -n "$no_x11" ] || display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -1)
     [ -n "$display$no_x11" ] && [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
     kill -0 "$mutter_pid" 2>/dev/null || break
@@ -137,7 +137,7 @@ if [ -n "$display" ]; then
     DISPLAY=$display XAUTHORITY=$auth "$xsettings" </dev/null >"$scratch/xsettings.log" 2>&1 &
     pids+=($!)
     xsettings_ready() { DISPLAY=$display XAUTHORITY=$auth xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q Xft.dpi; }
-    for _ in $(seq 150); do xsettings_ready && break; sleep 0.1; done
+    for _ in $(seq 300); do xsettings_ready && break; sleep 0.1; done
     xsettings_ready || { echo "FAIL: GNOME's X11 settings daemon did not start" >&2; cat "$scratch/xsettings.log" >&2; exit 1; }
 fi
 
