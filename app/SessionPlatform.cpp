@@ -1,7 +1,5 @@
 #include "SessionPlatform.h"
 
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QList>
 
 #include <algorithm>
@@ -26,9 +24,10 @@ PlatformChoice choosePlatform(const SessionEnvironment& session)
     if (!session.qpaPlatform.isEmpty() || session.sessionType != "wayland" || session.waylandSettings)
         return {};
     if (desktopIs(session.currentDesktop, "GNOME")) {
-        if (session.adwaitaDecoration || !session.x11Display)
+        if (!session.x11Display)
             return {};
-        return {"xcb", false};
+        // XWayland first; Wayland if it cannot be reached.
+        return {"xcb;wayland", false};
     }
     if (desktopIs(session.currentDesktop, "KDE"))
         return {{}, true};
@@ -45,8 +44,6 @@ SessionEnvironment currentSession()
     session.waylandSettings = qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") ||
                               qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") ||
                               qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION");
-    session.adwaitaDecoration = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                                                  QStringLiteral("/wayland-decoration-client/libadwaita.so"));
     return session;
 }
 

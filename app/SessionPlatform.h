@@ -3,13 +3,18 @@
 // Which of Qt's window-system plugins the game starts on, and how, chosen
 // from the desktop session before the application object exists.
 //
-// On a GNOME Wayland session the compositor draws no title bar, so a native
-// Wayland window gets Qt's own. Qt's "adwaita" decoration looks like the
-// desktop's windows and shows only the buttons the desktop shows; without it
-// (Qt 6.4) Qt falls back to "bradient", a title bar unlike any other with a
-// maximize button the fixed-size window cannot honour. There the game runs
-// through XWayland instead, where GNOME draws the title bar itself from the
-// window's hints: no maximize.
+// On a GNOME Wayland session the game runs through XWayland wherever the
+// session has it (DISPLAY names it; GNOME starts XWayland when a program
+// first connects), with every Qt. There GNOME draws the title bar itself,
+// like every other window's, from the window's hints: the buttons the
+// desktop's layout shows, never maximize for a window of one size, and no
+// double click or Super+Up changes the window. Natively, Qt would draw the
+// title bar: its Adwaita one (Qt 6.8) maximizes on a double click, or on a
+// maximize button where the layout shows one, and mutter grants it; Qt
+// 6.4's looks like no other window and has a maximize button. If XWayland
+// cannot be reached, Qt goes on to Wayland. A GNOME without XWayland gets
+// Qt's title bar, and the window answers any maximize by returning to its
+// own size (FixedSizeWindow.h).
 //
 // On a KDE Plasma Wayland session KWin draws the title bar itself, so Qt
 // need not be able to draw one: turning Qt's decorations off spares loading
@@ -24,7 +29,7 @@
 
 namespace tessaro {
 
-// What the choice depends on: the session's environment and the Qt at hand.
+// What the choice depends on: the session's environment.
 struct SessionEnvironment {
     QByteArray qpaPlatform;    // QT_QPA_PLATFORM, the user's platform
     QByteArray sessionType;    // XDG_SESSION_TYPE
@@ -34,7 +39,6 @@ struct SessionEnvironment {
     // QT_WAYLAND_CLIENT_BUFFER_INTEGRATION: the user set up Qt's Wayland
     // window themselves.
     bool waylandSettings = false;
-    bool adwaitaDecoration = false; // Qt has its adwaita decoration plugin
 };
 
 struct PlatformChoice {
@@ -46,7 +50,7 @@ struct PlatformChoice {
 
 PlatformChoice choosePlatform(const SessionEnvironment& session);
 
-// This process's session, read from its environment and Qt's plugin folder.
+// This process's session, read from its environment.
 SessionEnvironment currentSession();
 
 // Makes the choice for this process's session. Call before the application

@@ -1,4 +1,5 @@
 #include "AppIdentity.h"
+#include "FixedSizeWindow.h"
 #include "MainWindow.h"
 #include "SessionPlatform.h"
 
@@ -13,5 +14,6 @@ int main(int, char** argv)
     tessaro::identifyApplication();
     tessaro::MainWindow window;
     window.show();
+    tessaro::keepFixedSize(*window.windowHandle());
     return app.exec();
 }

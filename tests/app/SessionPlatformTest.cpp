@@ -1,12 +1,11 @@
 // The window-system plugin the game starts on, chosen from the desktop
-// session: through XWayland where GNOME would leave Qt to draw a title bar
-// it has no native look for, without Qt's own title bar where KDE draws one,
-// and whatever the user set always kept.
+// session: through XWayland on GNOME, which frames X11 windows itself and
+// offers no maximize for a window of one size, with Wayland behind it;
+// without Qt's own title bar where KDE draws one; and whatever the user set
+// always kept.
 
 #include "SessionPlatform.h"
 
-#include <QFileInfo>
-#include <QLibraryInfo>
 #include <QTest>
 
 using namespace tessaro;
@@ -16,14 +15,13 @@ Q_DECLARE_METATYPE(tessaro::PlatformChoice)
 
 namespace {
 
-// A Wayland session with XWayland running, of the given desktop.
-SessionEnvironment wayland(const char* desktop, bool adwaita = false)
+// A Wayland session with XWayland, of the given desktop.
+SessionEnvironment wayland(const char* desktop)
 {
     SessionEnvironment s;
     s.sessionType = "wayland";
     s.currentDesktop = desktop;
     s.x11Display = true;
-    s.adwaitaDecoration = adwaita;
     return s;
 }
 
@@ -52,7 +50,7 @@ SessionEnvironment onX11(SessionEnvironment s)
 }
 
 const PlatformChoice kQtsOwn{};
-const PlatformChoice kXWayland{"xcb", false};
+const PlatformChoice kXWayland{"xcb;wayland", false};
 const PlatformChoice kServerDecorations{{}, true};
 
 // Sets or clears environment variables for one test, and restores them.
@@ -94,7 +92,6 @@ class SessionPlatformTest : public QObject {
 private slots:
     void choosePlatform_data();
     void choosePlatform();
-    void theProbeLooksWhereQtKeepsItsDecorations();
     void theChoiceReachesQtAndKeepsTheUsers();
 };
 
@@ -103,13 +100,12 @@ void SessionPlatformTest::choosePlatform_data()
     QTest::addColumn<SessionEnvironment>("session");
     QTest::addColumn<PlatformChoice>("expected");
 
-    // GNOME draws no title bar on Wayland: without Qt's adwaita decoration,
-    // XWayland, where GNOME draws it.
-    QTest::newRow("GNOME, Qt without adwaita: XWayland") << wayland("GNOME") << kXWayland;
+    // GNOME draws no title bar for Wayland windows, and Qt's offers
+    // maximize: XWayland, where GNOME frames the window, on any Qt.
+    QTest::newRow("GNOME: XWayland") << wayland("GNOME") << kXWayland;
     QTest::newRow("Ubuntu's GNOME: XWayland") << wayland("ubuntu:GNOME") << kXWayland;
     QTest::newRow("GNOME Classic: XWayland") << wayland("GNOME-Classic:GNOME") << kXWayland;
     QTest::newRow("gnome in lower case: XWayland") << wayland("gnome") << kXWayland;
-    QTest::newRow("GNOME, Qt with adwaita: Qt's own") << wayland("GNOME", true) << kQtsOwn;
     QTest::newRow("GNOME without XWayland: Qt's own") << withoutXWayland(wayland("GNOME")) << kQtsOwn;
     QTest::newRow("GNOME on X11: Qt's own") << onX11(wayland("GNOME")) << kQtsOwn;
     QTest::newRow("GNOME, user's wayland") << withUserPlatform(wayland("GNOME"), "wayland") << kQtsOwn;
@@ -122,7 +118,6 @@ void SessionPlatformTest::choosePlatform_data()
 
     // KWin draws the title bar itself: Qt need not be able to.
     QTest::newRow("KDE: KWin's title bar") << wayland("KDE") << kServerDecorations;
-    QTest::newRow("KDE, Qt with adwaita: KWin's title bar") << wayland("KDE", true) << kServerDecorations;
     QTest::newRow("KDE without XWayland: KWin's title bar")
         << withoutXWayland(wayland("KDE")) << kServerDecorations;
     QTest::newRow("KDE on X11: Qt's own") << onX11(wayland("KDE")) << kQtsOwn;
@@ -149,19 +144,8 @@ void SessionPlatformTest::choosePlatform()
     QCOMPARE(chosen.serverDecorations, expected.serverDecorations);
 }
 
-void SessionPlatformTest::theProbeLooksWhereQtKeepsItsDecorations()
-{
-    // Every qt6-wayland has bradient in its decoration folder; Debian 13's
-    // Qt 6.8 has adwaita beside it, Debian 12's Qt 6.4 has not.
-    const QString folder =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/wayland-decoration-client");
-    QVERIFY2(QFileInfo::exists(folder + QStringLiteral("/libbradient.so")), qPrintable(folder));
-    QCOMPARE(currentSession().adwaitaDecoration, QT_VERSION >= QT_VERSION_CHECK(6, 8, 0));
-}
-
 void SessionPlatformTest::theChoiceReachesQtAndKeepsTheUsers()
 {
-    const bool adwaita = currentSession().adwaitaDecoration;
     {
         ScopedEnvironment env;
         env.clear("QT_QPA_PLATFORM");
@@ -172,7 +156,21 @@ void SessionPlatformTest::theChoiceReachesQtAndKeepsTheUsers()
         env.set("XDG_CURRENT_DESKTOP", "GNOME");
         env.set("DISPLAY", ":5");
         choosePlatformForSession();
-        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), adwaita ? QByteArray() : QByteArray("xcb"));
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;wayland"));
+        QVERIFY(!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
+    }
+    {
+        // A GNOME session without XWayland has no DISPLAY: Qt's own choice.
+        ScopedEnvironment env;
+        env.clear("QT_QPA_PLATFORM");
+        env.clear("QT_WAYLAND_DECORATION");
+        env.clear("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+        env.clear("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION");
+        env.set("XDG_SESSION_TYPE", "wayland");
+        env.set("XDG_CURRENT_DESKTOP", "GNOME");
+        env.clear("DISPLAY");
+        choosePlatformForSession();
+        QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
         QVERIFY(!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
     }
     {
