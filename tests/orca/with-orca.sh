@@ -43,7 +43,8 @@ CONF
     fi
     env -i PATH="$PATH" HOME="$root/home" XDG_RUNTIME_DIR="$root/run" LANG=C.UTF-8 \
         DISPLAY=":$(head -n1 "$root/display")" TESSARO_ORCA_ROOT="$root" \
-        ${TESSARO_ORCA_KEEP:+TESSARO_ORCA_KEEP="$TESSARO_ORCA_KEEP"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
+        ${TESSARO_ORCA_KEEP:+TESSARO_ORCA_KEEP="$TESSARO_ORCA_KEEP"} ${FONTCONFIG_FILE:+FONTCONFIG_FILE="$FONTCONFIG_FILE"} \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
         ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         dbus-run-session -- bash "$0" --in-session "$@"
     exit $?
