@@ -19,6 +19,7 @@
 #include <QStyleOptionMenuItem>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace tessaro;
 using namespace tessaro::testing;
@@ -137,7 +138,10 @@ QString WholeCaptionsTest::cut(QWidget* widget, const QString& what) const
     int outside = 0;
     int hidden = 0;
     QPoint first(-1, -1);
-    for (int y = 0; y < uncut.height(); ++y)
+    for (int y = 0; y < uncut.height(); ++y) {
+        if (std::memcmp(uncut.constScanLine(y), without.constScanLine(y),
+                        static_cast<std::size_t>(uncut.bytesPerLine())) == 0)
+            continue; // no ink in this row
         for (int x = 0; x < uncut.width(); ++x) {
             if (!inked(uncut.pixel(x, y), without.pixel(x, y)))
                 continue;
@@ -152,6 +156,7 @@ QString WholeCaptionsTest::cut(QWidget* widget, const QString& what) const
             if (first.x() < 0)
                 first = at;
         }
+    }
     if (ink == 0)
         return QStringLiteral("%1: no ink at all").arg(what);
     if (outside == 0 && hidden == 0)
