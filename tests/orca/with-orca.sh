@@ -6,8 +6,8 @@
 # speaking through its silent dummy module, and Orca with a debug log, all
 # under a private HOME and runtime directory that are removed afterwards.
 # COMMAND finds Orca's log, written line by line, in TESSARO_ORCA_LOG. Orca is
-# ended by its process id; it refuses to start while another Orca of this
-# user runs, so run one at a time.
+# ended by its process id, and looks for another Orca only in its own process
+# group, so that tests on other displays may run theirs at the same time.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
