@@ -198,7 +198,7 @@ void WholeCaptionsTest::drawnWhole()
         QSKIP(qPrintable(family + QStringLiteral(" is not installed here")));
     QApplication::setFont(font);
     ShownWindow shown;
-    const MainWindow::Controls& c = shown.controls();
+    const auto& c = shown.controls();
     QStringList cuts;
     auto check = [&](QWidget* widget, const QString& what) {
         const QString wrong = cut(widget, what);
@@ -207,7 +207,7 @@ void WholeCaptionsTest::drawnWhole()
     };
 
     // Every result a row can show, in a result label.
-    QLabel* result = c.lblBr[0];
+    auto* result = c.lblBr[0];
     QStringList results{QStringLiteral("Next")};
     for (int placed = 0; placed <= kCodeLength; ++placed)
         for (int elsewhere = 0; placed + elsewhere <= kCodeLength; ++elsewhere)
