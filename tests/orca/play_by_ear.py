@@ -15,7 +15,7 @@ import time
 
 BRICKS = ["empty tile", "red", "blue", "green", "yellow", "black", "white", "magenta"]
 ROWS = 16
-WAIT = 5.0  # seconds for Orca to say what a key brought
+WAIT = 30.0  # seconds at most for Orca to say what a key brought, on a busy machine
 # Orca 43 says "push button", Orca 48 "button".
 BUTTON = r"(push )?button"
 
@@ -79,7 +79,7 @@ class Game:
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([exe], env=env)
         self.orca = orca
-        found = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--class", "Tessaro"],
+        found = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--class", "Tessaro"],
                                capture_output=True, text=True)
         if found.returncode != 0:
             fail("the Tessaro window did not appear")
@@ -119,7 +119,7 @@ class Game:
     def stop(self):
         self.process.terminate()
         try:
-            self.process.wait(10)
+            self.process.wait(30)
         except subprocess.TimeoutExpired:
             self.process.kill()
             fail("Tessaro did not end")

@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # with-orca.sh COMMAND...
-# Runs COMMAND beside a real Orca screen reader: a private Xvfb, a private
-# D-Bus session (the accessibility bus starts on demand within it), a
-# speech-dispatcher speaking through its silent dummy module, and Orca with a
-# debug log, all under a private HOME and runtime directory that are removed
-# afterwards. COMMAND finds the display in DISPLAY and Orca's log, written
-# line by line, in TESSARO_ORCA_LOG. Orca is ended by its process id; it
-# refuses to start while another Orca of this user runs, so run one at a time.
+# Runs COMMAND beside a real Orca screen reader, on the X server in DISPLAY
+# (tests/xvfb/with-xvfb.sh gives it a private one): a private D-Bus session
+# (the accessibility bus starts on demand within it), a speech-dispatcher
+# speaking through its silent dummy module, and Orca with a debug log, all
+# under a private HOME and runtime directory that are removed afterwards.
+# COMMAND finds Orca's log, written line by line, in TESSARO_ORCA_LOG. Orca is
+# ended by its process id, and looks for another Orca only in its own process
+# group, so that tests on other displays may run theirs at the same time.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != --in-session ]; then
-    for tool in orca Xvfb dbus-run-session speech-dispatcher xdotool; do
+    for tool in orca dbus-run-session speech-dispatcher xdotool; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./dev installs it)" >&2; exit 1; }
     done
+    [ -n "${DISPLAY:-}" ] || { echo "FAIL: no X server in DISPLAY (run under tests/xvfb/with-xvfb.sh)" >&2; exit 1; }
     root=$(mktemp -d "${TMPDIR:-/tmp}/tessaro-orca.XXXXXX")
     chmod 700 "$root"
+    trap 'rm -rf "$root"' EXIT
     mkdir -p "$root/home/.config/speech-dispatcher" "$root/run"
     chmod 700 "$root/run"
     # Speech goes to the dummy module: nothing is played, no sound card needed.
@@ -23,27 +26,10 @@ if [ "${1:-}" != --in-session ]; then
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 CONF
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$root/display" >"$root/xvfb.out" 2>&1 &
-    xvfb_pid=$!
-    stop() {
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        rm -rf "$root"
-    }
-    trap stop EXIT
-    for _ in $(seq 100); do
-        [ -s "$root/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ ! -s "$root/display" ]; then
-        echo "FAIL: Xvfb did not start" >&2
-        cat "$root/xvfb.out" >&2
-        exit 1
-    fi
     env -i PATH="$PATH" HOME="$root/home" XDG_RUNTIME_DIR="$root/run" LANG=C.UTF-8 \
-        DISPLAY=":$(head -n1 "$root/display")" TESSARO_ORCA_ROOT="$root" \
-        ${TESSARO_ORCA_KEEP:+TESSARO_ORCA_KEEP="$TESSARO_ORCA_KEEP"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
+        DISPLAY="$DISPLAY" TESSARO_ORCA_ROOT="$root" \
+        ${TESSARO_ORCA_KEEP:+TESSARO_ORCA_KEEP="$TESSARO_ORCA_KEEP"} ${FONTCONFIG_FILE:+FONTCONFIG_FILE="$FONTCONFIG_FILE"} \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
         ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
         dbus-run-session -- bash "$0" --in-session "$@"
     exit $?
@@ -79,9 +65,9 @@ stop() {
 }
 trap stop EXIT
 
-# Orca is ready once it has greeted the player.
-for _ in $(seq 150); do
-    grep -q "SPEECH OUTPUT" "$TESSARO_ORCA_LOG" 2>/dev/null && break
+# Orca is ready once it has greeted the player; a minute is ample on a busy
+# machine.
+until grep -q "SPEECH OUTPUT" "$TESSARO_ORCA_LOG" 2>/dev/null || [ "$SECONDS" -ge 60 ]; do
     kill -0 "$orca_pid" 2>/dev/null || break
     sleep 0.1
 done

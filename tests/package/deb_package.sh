@@ -73,21 +73,26 @@ lintian)
     [ "$rc" -eq 0 ] || fail "lintian exited with $rc"
     ;;
 launch)
-    need xvfb-run xauth
+    need Xvfb xwininfo
     the_deb
     # The real X11 platform, not the offscreen one a test run may have set.
     unset QT_QPA_PLATFORM
     for program in Tessaro TessaroP; do
         log=$scratch/$program.log
-        timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+        # Up and running once its window is on the screen; a minute is ample.
+        bash "$(dirname "$0")/../xvfb/with-xvfb.sh" bash -c '
             "$1" >"$2" 2>&1 &
             pid=$!
-            sleep 2
-            if kill -0 "$pid" 2>/dev/null; then
+            until xwininfo -root -tree | grep -q "\"Tessaro\": (" || [ "$SECONDS" -ge 60 ]; do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            if kill -0 "$pid" 2>/dev/null && xwininfo -root -tree | grep -q "\"Tessaro\": ("; then
                 kill "$pid"; wait "$pid" 2>/dev/null
                 exit 0
             fi
-            wait "$pid"; echo "exited early with status $?" >>"$2"
+            kill "$pid" 2>/dev/null
+            wait "$pid"; echo "exited early or showed no window: status $?" >>"$2"
             exit 1' _ "$scratch/root/usr/bin/$program" "$log" \
             || { fail "$program did not keep running under Xvfb"; cat "$log" >&2; }
     done

@@ -20,6 +20,10 @@ using namespace tessaro;
 
 namespace {
 
+// The bound on every wait for the compositor or a started program: each wait
+// ends as soon as its condition holds, and a busy machine may take its time.
+constexpr int kPatienceMs = 60000;
+
 // One client's toplevel window as the compositor saw it.
 struct Toplevel {
     QString appId;
@@ -111,8 +115,8 @@ void WaylandTest::theProgramsMapWithTheEntrysAppId()
     } game;
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.start(program, {});
-    QVERIFY2(game.waitForStarted(5000), qPrintable(game.errorString()));
-    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from) && toplevelAfter(from)->mapped; }, 20000));
+    QVERIFY2(game.waitForStarted(kPatienceMs), qPrintable(game.errorString()));
+    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from) && toplevelAfter(from)->mapped; }, kPatienceMs));
     QCOMPARE(game.state(), QProcess::Running);
     const Toplevel t = *toplevelAfter(from);
     QCOMPARE(t.appId, installedEntryId());
@@ -125,8 +129,8 @@ void WaylandTest::theWindowClosesCleanly()
     const qsizetype from = westonLog().size();
     MainWindow window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from) && toplevelAfter(from)->mapped; }, 20000));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
+    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from) && toplevelAfter(from)->mapped; }, kPatienceMs));
     QCOMPARE(toplevelAfter(from)->appId, installedEntryId());
 
     // As the title bar's close button does, while the program's event loop
@@ -135,11 +139,11 @@ void WaylandTest::theWindowClosesCleanly()
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(20000);
+    guard.start(kPatienceMs);
     QCOMPARE(QApplication::exec(), 0);
     guard.stop();
     QVERIFY(!window.isVisible());
-    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from)->destroyed; }));
+    QVERIFY(QTest::qWaitFor([&] { return toplevelAfter(from)->destroyed; }, kPatienceMs));
     QVERIFY(!toplevelAfter(from)->protocolError);
 }
 

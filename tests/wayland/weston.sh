@@ -15,7 +15,9 @@ start_weston() {
            --logger-scopes=log,proto --log="$weston_log" </dev/null >"$runtime/weston.out" 2>&1 &
     weston_pid=$!
     trap stop_weston EXIT
-    for _ in $(seq 100); do
+    # A minute is ample on a busy machine.
+    local deadline=$((SECONDS + 60))
+    until [ "$SECONDS" -ge "$deadline" ]; do
         [ -S "$runtime/$socket" ] && return 0
         kill -0 "$weston_pid" 2>/dev/null || break
         sleep 0.1

@@ -223,7 +223,7 @@ void AccessibilityTest::brickNamesOnHover()
     QHelpEvent hover(QEvent::ToolTip, c.imgBrix[cellIndex(15, 2)]->rect().center(),
                      c.imgBrix[cellIndex(15, 2)]->mapToGlobal(c.imgBrix[cellIndex(15, 2)]->rect().center()));
     QApplication::sendEvent(c.imgBrix[cellIndex(15, 2)], &hover);
-    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+    QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }, kPatienceMs));
     QCOMPARE(QToolTip::text(), QStringLiteral("magenta"));
     QToolTip::hideText();
 

@@ -34,7 +34,8 @@ inline ChildRun runInChild(const char* marker, const QString& function)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {function});
     ChildRun run;
-    run.finished = child.waitForFinished(30000);
+    // A generous bound: a sanitizer's report on a busy machine takes its time.
+    run.finished = child.waitForFinished(60000);
     run.status = child.exitStatus();
     run.output = QString::fromLocal8Bit(child.readAll());
     return run;

@@ -6,6 +6,7 @@
 #include "WrapButton.h"
 
 #include "Frame.h"
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,7 +19,14 @@ Q_DECLARE_METATYPE(QWidget*)
 class DesignTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { shown_ = std::make_unique<ShownWindow>(); }
+    void initTestCase()
+    {
+        // The design's pixels and extents are those of DejaVu Sans, the font
+        // the tests choose, whatever the machine prefers.
+        QVERIFY2(QFontInfo(QApplication::font()).family() == QStringLiteral("DejaVu Sans"),
+                 "runs with the tests' own fonts: FONTCONFIG_FILE names tests/fonts/fonts.conf");
+        shown_ = std::make_unique<ShownWindow>();
+    }
     void cleanupTestCase() { shown_.reset(); }
 
     void geometry_data();

@@ -291,13 +291,13 @@ void HelpKeysTest::aMenuKeepsItsOwnKeys()
     BoxAnswerer answerer; // No to the question
     // Settings, then Difficulty, by their access keys; H there is Hard.
     key(Qt::Key_S, Qt::AltModifier);
-    QVERIFY(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == c().mnuInds; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == c().mnuInds; }, kPatienceMs));
     press(QApplication::activePopupWidget(), Qt::Key_D);
-    QVERIFY(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == c().mnuSv; }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == c().mnuSv; }, kPatienceMs));
     press(QApplication::activePopupWidget(), Qt::Key_L);
     QVERIFY(!w().brickNumbersShown());
     press(QApplication::activePopupWidget(), Qt::Key_H);
-    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.empty(); }, 2000));
+    QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.empty(); }, kPatienceMs));
     QCOMPARE(answerer.seen.size(), std::size_t{1});
     QCOMPARE(answerer.seen[0].title, QStringLiteral("New Game ?"));
     QVERIFY(!w().brickNumbersShown());

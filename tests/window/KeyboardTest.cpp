@@ -141,7 +141,7 @@ void KeyboardTest::accessKeysStillWork()
     QVERIFY(activate(&w()));
     QTest::keySequence(&w(), QKeySequence(QStringLiteral("Alt+N"))); // "&New Game"
     // An access key presses its button with a short animation.
-    QVERIFY2(QTest::qWaitFor([&] { return form().Tries == 1; }),
+    QVERIFY2(QTest::qWaitFor([&] { return form().Tries == 1; }, kPatienceMs),
              qPrintable(QStringLiteral("Tries is %1").arg(form().Tries)));
     QVERIFY(!form().cmdNy.enabled);
     // And the next row typed starts at its left again.

@@ -131,7 +131,7 @@ void PlayFocusTest::aNewRoundFocusesTheFirstCell()
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().cmdNy));
     key(Qt::Key_Space);
-    QVERIFY(QTest::qWaitFor([&] { return form().Tries == 1; }));
+    QVERIFY(QTest::qWaitFor([&] { return form().Tries == 1; }, kPatienceMs));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c().imgBrix[cellIndex(15, 0)]));
 }
 

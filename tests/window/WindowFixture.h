@@ -24,6 +24,10 @@
 
 namespace tessaro::testing {
 
+// The bound on every wait for the window: each wait ends as soon as its
+// condition holds, and a busy machine may take its time.
+inline constexpr int kPatienceMs = 60000;
+
 inline void click(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
@@ -35,7 +39,7 @@ inline void click(QWidget* widget)
 inline bool activate(QWidget* window)
 {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, kPatienceMs);
 }
 
 // Assistive technology listening, as while a screen reader runs: Qt tells
@@ -140,7 +144,7 @@ public:
     ShownWindow()
     {
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        if (!QTest::qWaitForWindowExposed(&window, kPatienceMs))
             qFatal("the game window never showed");
     }
 

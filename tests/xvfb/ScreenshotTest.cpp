@@ -6,6 +6,7 @@
 #include "BrickPictures.h"
 #include "Controls.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -18,6 +19,25 @@
 using namespace tessaro;
 
 namespace {
+
+// The bound on every wait for the X server, the compositor or a started
+// program: each wait ends as soon as its condition holds, and a busy machine
+// may take its time.
+constexpr int kPatienceMs = 60000;
+
+// Whether `condition` comes to hold within kPatienceMs, looked at ten times a
+// second: a look grabs the screen, and the game under test needs the processor.
+template <typename Condition>
+bool eventually(Condition condition)
+{
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
 
 bool showsBrick(const QImage& screen, QPoint at, int brick, bool numbered = false)
 {
@@ -52,7 +72,8 @@ std::optional<QString> xdotool(const QStringList& arguments)
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    if (!tool.waitForFinished(kPatienceMs) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
         return std::nullopt;
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
@@ -85,15 +106,15 @@ void ScreenshotTest::theStartedWindowShowsPaletteAndEmptyBoard()
     QVERIFY2(!program.isEmpty(), "TESSARO_EXE names the program to start");
     QProcess game;
     game.start(program, {});
-    QVERIFY2(game.waitForStarted(5000), qPrintable(game.errorString()));
+    QVERIFY2(game.waitForStarted(kPatienceMs), qPrintable(game.errorString()));
 
     QImage screen;
     std::optional<QPoint> client;
-    for (int attempt = 0; attempt < 150 && !client; ++attempt) {
-        QTest::qWait(100);
+    eventually([&] {
         screen = grabScreen();
         client = findClientArea(screen);
-    }
+        return client.has_value();
+    });
     QVERIFY2(client, "the palette never appeared on the screen");
     QCOMPARE(game.state(), QProcess::Running);
 
@@ -144,12 +165,12 @@ void ScreenshotTest::helpKeysFromTheKeyboard()
         game.process.setProcessEnvironment(environment);
     }
     game.process.start(program, {});
-    QVERIFY2(game.process.waitForStarted(5000), qPrintable(game.process.errorString()));
+    QVERIFY2(game.process.waitForStarted(kPatienceMs), qPrintable(game.process.errorString()));
     std::optional<QPoint> client;
-    for (int attempt = 0; attempt < 150 && !client; ++attempt) {
-        QTest::qWait(100);
+    eventually([&] {
         client = findClientArea(grabScreen());
-    }
+        return client.has_value();
+    });
     QVERIFY2(client, "the palette never appeared on the screen");
     const QPoint origin = *client;
     const QString pid = QString::number(game.process.processId());
@@ -174,7 +195,7 @@ void ScreenshotTest::helpKeysFromTheKeyboard()
                 return false;
         return showsBrick(screen, origin + QPoint(64, 56 + 24 * 15), kEmptyTile, true);
     };
-    QVERIFY2(QTest::qWaitFor([&] { return numbered(grabScreen()); }, 5000), "L put no numbers on the bricks");
+    QVERIFY2(eventually([&] { return numbered(grabScreen()); }), "L put no numbers on the bricks");
 
     // H opens the hint box: a window of its own on the X server, or in the compositor's log.
     QFile westonLog(qEnvironmentVariable("TESSARO_WESTON_LOG"));
@@ -192,7 +213,7 @@ void ScreenshotTest::helpKeysFromTheKeyboard()
         return titled;
     };
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("h")}));
-    QVERIFY2(QTest::qWaitFor(hintShown, 5000), "H opened no box titled Hint");
+    QVERIFY2(eventually(hintShown), "H opened no box titled Hint");
     QCOMPARE(game.process.state(), QProcess::Running);
 }
 

@@ -6,7 +6,7 @@
 set -uo pipefail
 entry=$1; shift
 source "$(dirname "$0")/../package/common.sh"
-need xvfb-run xauth xwininfo xprop
+need Xvfb xwininfo xprop
 
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$class" ] || { echo "FAIL: the desktop entry names no StartupWMClass" >&2; exit 1; }
@@ -14,13 +14,14 @@ class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 unset QT_QPA_PLATFORM
 
 for program in "$@"; do
-    seen=$(timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    # Waits up to a minute for the window: ample on a busy machine.
+    seen=$(bash "$(dirname "$0")/with-xvfb.sh" bash -c '
         "$1" >/dev/null 2>&1 &
         pid=$!
-        for _ in $(seq 100); do
-            id=$(xwininfo -root -tree | awk "/\"Tessaro\": \\(\"/ {print \$1; exit}")
-            [ -n "$id" ] && break
+        id=
+        until [ -n "$id" ] || [ "$SECONDS" -ge 60 ] || ! kill -0 "$pid" 2>/dev/null; do
             sleep 0.1
+            id=$(xwininfo -root -tree | awk "/\"Tessaro\": \\(\"/ {print \$1; exit}")
         done
         [ -n "$id" ] && xprop -id "$id" WM_CLASS
         kill "$pid"; wait "$pid" 2>/dev/null
