@@ -25,7 +25,8 @@ void setDescription(QWidget* widget, const QString& description)
 
 } // namespace
 
-PlayKeys::PlayKeys(QWidget* window, const WindowControls& controls, Form1& form, std::function<void()> played)
+PlayKeys::PlayKeys(QWidget* window, const WindowControls& controls, Form1& form,
+                   const std::function<void()>& played)
     : QObject(window),
       c_(controls),
       form_(form),

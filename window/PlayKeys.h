@@ -37,7 +37,8 @@ class PlayKeys : public QObject, private QAccessible::ActivationObserver {
 public:
     // `played` runs after every key that played: it shows what changed and
     // calls sync().
-    PlayKeys(QWidget* window, const WindowControls& controls, Form1& form, std::function<void()> played);
+    PlayKeys(QWidget* window, const WindowControls& controls, Form1& form,
+             const std::function<void()>& played);
     ~PlayKeys() override;
     PlayKeys(const PlayKeys&) = delete;
     PlayKeys& operator=(const PlayKeys&) = delete;
